@@ -1,0 +1,34 @@
+# The flags of every target, and the one way to declare a library.
+
+function(pentrova_compile_flags target)
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS QT_DISABLE_DEPRECATED_BEFORE=0x060400)
+    target_compile_options(${target} PRIVATE
+        -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wimplicit-fallthrough -Wno-missing-field-initializers
+        # A "unique" symbol would keep the module in memory after dlclose.
+        $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>
+        # GCC 12 reports overlaps that cannot happen inside std::string (GCC bug 105329).
+        $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>
+        $<$<BOOL:${PENTROVA_WERROR}>:-Werror>)
+    if(PENTROVA_SANITIZE)
+        target_compile_definitions(${target} PRIVATE _GLIBCXX_ASSERTIONS)
+        target_compile_options(${target} PRIVATE
+            -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+        target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+    endif()
+endfunction()
+
+# pentrova_library(<name> FOLDER <folder> [EXCLUDE <regex>] [MOC] [LINK <library>...])
+# A static library of every source file below the folder.
+function(pentrova_library name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "MOC" "FOLDER;EXCLUDE" "LINK")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+        ${arg_FOLDER}/*.cpp ${arg_FOLDER}/*.h)
+    if(arg_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX ${arg_EXCLUDE})
+    endif()
+    add_library(${name} STATIC ${sources} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+    set_target_properties(${name} PROPERTIES AUTOMOC ${arg_MOC})
+    target_link_libraries(${name} PUBLIC ${arg_LINK})
+    pentrova_compile_flags(${name})
+endfunction()

@@ -1,0 +1,32 @@
+// What is asked of the operating system beyond Qt's file classes.
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+namespace platform {
+
+enum class DataFolder {
+    Local,   ///< XDG_CONFIG_HOME
+    Roaming, ///< XDG_DATA_HOME
+    Common,  ///< the first of XDG_DATA_DIRS
+};
+
+/// Without a trailing separator. The folder need not exist.
+QString dataFolder(DataFolder which);
+
+/// The absolute path of the module or program that holds the address; empty when none does.
+QString modulePath(const void *address);
+
+enum class LockMode { Shared, Exclusive };
+
+/// Takes an advisory lock on an open file without waiting; closing the file releases it. False only when someone
+/// else holds a lock in the way: a file system without locks refuses nothing.
+bool tryLockFile(int descriptor, LockMode mode);
+
+/// Makes the content the file's, all or nothing: it is written beside the file, flushed and renamed over it. An
+/// existing file keeps its permissions and a symbolic link is followed. On failure the old file is untouched and
+/// the reason goes to `error`.
+[[nodiscard]] bool replaceFile(const QString &path, QByteArrayView content, QString *error = nullptr);
+
+} // namespace platform
