@@ -1,6 +1,8 @@
 # Everything comes from the system; tools/packages.txt lists the Debian packages.
 
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Widgets Svg PrintSupport Test)
+# Qt would put the checkout's absolute path on every test's command line, which defeats the compiler cache.
+set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
 find_package(Boost REQUIRED COMPONENTS regex)
 find_package(ICU REQUIRED COMPONENTS uc i18n)
 find_package(ZLIB REQUIRED)

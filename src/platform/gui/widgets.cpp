@@ -1,0 +1,48 @@
+#include "platform/gui/widgets.h"
+
+#include <QTextDocument>
+#include <QVariant>
+#include <QWidget>
+
+namespace gui {
+
+QFont makeFont(const QString &family, int pointSize, bool bold)
+{
+    const QString substitute = family.startsWith("Courier") ? "Liberation Mono"
+                               : family.startsWith("Times") ? "Liberation Serif"
+                                                            : "Liberation Sans";
+    return QFont({family, substitute}, pointSize, bold ? QFont::Bold : QFont::Normal);
+}
+
+int tag(const QObject *object)
+{
+    return object->property("Tag").toInt();
+}
+
+void setTag(QObject *object, int tag)
+{
+    object->setProperty("Tag", tag);
+}
+
+QString hint(const QWidget *widget)
+{
+    return widget->property("Hint").toString();
+}
+
+void setHint(QWidget *widget, const QString &text)
+{
+    widget->setProperty("Hint", text);
+    widget->setToolTip(toolTipText(text));
+}
+
+QString toolTipText(const QString &text)
+{
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
+}
+
+QString captionText(QString text)
+{
+    return text.replace(u'&', "&&");
+}
+
+} // namespace gui
