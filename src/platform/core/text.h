@@ -33,4 +33,10 @@ inline QStringView trim(QStringView text)
     return text;
 }
 
+/// For all letters, whatever the process's locale. Folding keeps the length, which settles most comparisons.
+inline bool equalIgnoringCase(QStringView a, QStringView b)
+{
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
 } // namespace platform
