@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/objects/object_id.h"
+
+#include <QString>
+
+#include <memory>
+#include <unordered_map>
+
+namespace classification {
+
+template <class Data>
+class Node;
+
+/// Walks the references of one object, their parent references and their classifications, each parent before its
+/// children. Chains are read from the host once and kept, so an iterator must not outlive its model.
+class Iterator {
+public:
+    explicit Iterator(viewer::PluginId pluginId);
+    ~Iterator();
+
+    void setPluginId(viewer::PluginId pluginId) { m_pluginId = pluginId; }
+
+    void begin(viewer::ObjectId id);
+    void next();
+    bool end() const { return m_position >= m_marked.size(); }
+
+    /// The current record if it is of that kind, else null. A record keeps its address and texts as long as the
+    /// iterator lives.
+    const viewer::Classification *AsClassification() const;
+    const viewer::ClassificationReference *AsReference() const;
+    /// The classification that the walk is in.
+    const viewer::Classification *lastClassification() const;
+    /// The full names of the current record and of that classification, each built once. Not at the end.
+    const QString &fullName() const;
+    const QString &lastClassificationFullName() const;
+
+private:
+    struct ClassificationReferenceData;
+    using TreeNode = Node<ClassificationReferenceData>;
+
+    void GetReferences();
+    TreeNode *addChain(const viewer::ClassificationReference &reference);
+    TreeNode *addNode(TreeNode *parent, viewer::Handle handle, ClassificationReferenceData data);
+    void MarkNode(TreeNode *node);
+    void updateLastClassification();
+
+    viewer::PluginId m_pluginId;
+    viewer::ObjectId m_objectId = 0;
+    std::vector<std::unique_ptr<TreeNode>> m_roots;
+    std::unordered_map<viewer::Handle, TreeNode *> m_nodes;
+    std::vector<viewer::ClassificationReference> m_references; ///< of the current object
+    std::vector<TreeNode *> m_marked;                          ///< its nodes, in tree order
+    std::size_t m_position = 0;
+    const TreeNode *m_lastClassification = nullptr;
+};
+
+} // namespace classification

@@ -1,0 +1,132 @@
+#include "engine/text/regex.h"
+
+#include "engine/text/wildcard_pattern.h"
+
+#include <boost/regex/icu.hpp>
+
+#include <optional>
+#include <stdexcept>
+
+namespace utils {
+namespace {
+
+constexpr char16_t TaggedTextMarker = u'\u0163';
+
+const char16_t *beginOf(QStringView text)
+{
+    return text.isNull() ? u"" : text.utf16();
+}
+
+const char16_t *endOf(QStringView text)
+{
+    return beginOf(text) + text.size();
+}
+
+} // namespace
+
+struct Regex::Compiled {
+    Compiled(QStringView pattern, bool caseSensitive)
+    {
+        try {
+            const auto flags = boost::regex::perl | (caseSensitive ? 0 : boost::regex::icase);
+            expression = boost::make_u32regex(beginOf(pattern), endOf(pattern), flags);
+        } catch (const std::exception &) {
+            expression.reset();
+        }
+    }
+
+    const boost::u32regex &get() const
+    {
+        if (!expression)
+            throw std::invalid_argument("Invalid regular expression");
+        return *expression;
+    }
+
+    std::optional<boost::u32regex> expression;
+};
+
+Regex::Regex(QString pattern, bool caseSensitive)
+    : m_pattern(std::move(pattern))
+    , m_caseSensitive(caseSensitive)
+{
+}
+
+Regex::Regex(WildcardPattern wildcards)
+    : Regex(wildcards.toExpression(), wildcards.caseSensitive())
+{
+    if (wildcards.canMatch())
+        m_wildcards = std::make_unique<WildcardPattern>(std::move(wildcards));
+}
+
+Regex::~Regex() = default;
+
+const Regex::Compiled &Regex::compiled() const
+{
+    if (!m_compiled)
+        m_compiled = std::make_unique<Compiled>(m_pattern, m_caseSensitive);
+    return *m_compiled;
+}
+
+bool Regex::isValid() const
+{
+    return m_wildcards || compiled().expression;
+}
+
+bool Regex::matches(QStringView text) const
+{
+    if (m_wildcards)
+        return m_wildcards->matches(text);
+    return boost::u32regex_match(beginOf(text), endOf(text), compiled().get());
+}
+
+bool Regex::search(QStringView text) const
+{
+    return boost::u32regex_search(beginOf(text), endOf(text), compiled().get());
+}
+
+std::vector<Regex::Match> Regex::findAll(QStringView text) const
+{
+    std::vector<Match> matches;
+    using Iterator = boost::u32regex_iterator<const char16_t *>;
+    for (Iterator match(beginOf(text), endOf(text), compiled().get()); match != Iterator(); ++match) {
+        const auto &whole = (*match)[0];
+        matches.push_back({whole.first - beginOf(text), whole.second - whole.first});
+    }
+    return matches;
+}
+
+QString Regex::replaceAll(QStringView text, QStringView replacement) const
+{
+    std::u16string result;
+    const std::u16string format(beginOf(replacement), endOf(replacement));
+    boost::u32regex_replace(std::back_inserter(result), beginOf(text), endOf(text), compiled().get(), format);
+    return QString::fromStdU16String(result);
+}
+
+std::unique_ptr<Regex> createRegex(const QString &text, bool caseSensitive, bool wholeWord, bool isRegex,
+                                   RegexOperation operation)
+{
+    if (isRegex)
+        return std::make_unique<Regex>(text, caseSensitive);
+    return std::make_unique<Regex>(WildcardPattern(text, caseSensitive, wholeWord, operation));
+}
+
+QString replaceWithRegex(const QString &text, const QString &pattern, const QString &replacement)
+{
+    const Regex regex(pattern, true);
+    return regex.isValid() ? regex.replaceAll(text, replacement) : text;
+}
+
+QString getHighlightedText(const QString &text, const Regex &regex)
+{
+    const std::vector<Regex::Match> matches = regex.findAll(text);
+    if (matches.empty())
+        return text;
+
+    QString marked = text;
+    for (auto match = matches.rbegin(); match != matches.rend(); ++match)
+        marked.insert(match->position + match->length, "</sl>").insert(match->position, "<sl>");
+    return marked.prepend(TaggedTextMarker);
+}
+
+} // namespace utils

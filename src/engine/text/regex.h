@@ -1,0 +1,64 @@
+// Search patterns: texts with wildcards and regular expressions, compiled once and matched many times.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace utils {
+
+/// Where in a text a search text has to stand for Regex::matches().
+enum class RegexOperation : std::uint32_t { Contains = 0, StartsWith = 1, EndsWith = 2, WholeText = 3 };
+
+class WildcardPattern;
+
+/// Matching throws a std::exception for an invalid expression and for one that is too costly on the given text.
+class Regex {
+public:
+    struct Match {
+        qsizetype position;
+        qsizetype length;
+    };
+
+    /// An expression in Perl syntax.
+    Regex(QString pattern, bool caseSensitive);
+    explicit Regex(WildcardPattern wildcards);
+    ~Regex();
+
+    /// The expression in Perl syntax.
+    const QString &pattern() const { return m_pattern; }
+    bool isValid() const;
+
+    /// Whether the whole text matches.
+    bool matches(QStringView text) const;
+    /// Whether some part of the text matches.
+    bool search(QStringView text) const;
+    /// The successive matches that do not overlap.
+    std::vector<Match> findAll(QStringView text) const;
+    /// Replaces every match; in the replacement "$0" is the match and a doubled backslash is one backslash.
+    QString replaceAll(QStringView text, QStringView replacement) const;
+
+private:
+    struct Compiled;
+    const Compiled &compiled() const;
+
+    QString m_pattern;
+    bool m_caseSensitive;
+    std::unique_ptr<const WildcardPattern> m_wildcards; ///< answers matches() without the expression engine
+    mutable std::unique_ptr<const Compiled> m_compiled; ///< made on first use
+};
+
+/// Never null, and never throws for an invalid expression. Unless isRegex is set the text is a search text: "?" is any
+/// character, "*" any run, "#" a digit, "@" a letter, a blank any white space; "\?" and "\*" are literal.
+std::unique_ptr<Regex> createRegex(const QString &text, bool caseSensitive, bool wholeWord, bool isRegex,
+                                   RegexOperation operation);
+
+/// An invalid pattern leaves the text as it is.
+QString replaceWithRegex(const QString &text, const QString &pattern, const QString &replacement);
+
+/// The text as tagged text for a grid cell, every match between <sl> and </sl>; unchanged when nothing matches.
+QString getHighlightedText(const QString &text, const Regex &regex);
+
+} // namespace utils
