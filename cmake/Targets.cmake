@@ -32,3 +32,12 @@ function(pentrova_library name)
     target_link_libraries(${name} PUBLIC ${arg_LINK})
     pentrova_compile_flags(${name})
 endfunction()
+
+# pentrova_export_host(<program>)
+# Makes the program a host: it links host::Host and exports the host functions.
+function(pentrova_export_host target)
+    set(versions ${PROJECT_SOURCE_DIR}/src/host/exports/host.map)
+    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,pentrova_host_exports>")
+    target_link_options(${target} PRIVATE LINKER:--export-dynamic LINKER:--version-script=${versions})
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${versions})
+endfunction()

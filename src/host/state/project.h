@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/core/event.h"
+
+#include <QByteArray>
+
+#include <map>
+#include <vector>
+
+namespace host {
+
+struct ModelFile {
+    QString name; ///< without folder
+    QByteArray content;
+};
+
+/// What a project file holds.
+struct ProjectContent {
+    std::vector<ModelFile> models;
+    std::map<QString, QByteArray> entries; ///< the plug-ins' data, by name
+};
+
+/// The open project as a plug-in sees it. One entry at a time is open for reading, and one for writing.
+class Project : public ProjectContent {
+public:
+    bool beginRead(const QString &name);
+    std::int32_t readSize() const;
+    std::int32_t read(void *bytes, std::uint32_t size);
+
+    /// Creates or empties the entry.
+    bool beginWrite(const QString &name);
+    bool write(const void *bytes, std::uint32_t size);
+
+    bool isModified() const { return m_modified; }
+    void setModified(bool modified);
+    platform::Event<> OnModifiedChange;
+
+    QString loadedPath;        ///< the model or project file that a plug-in is told of
+    bool fileWasAdded = false; ///< the model load being reported kept the models that were there
+
+private:
+    QByteArray m_reading;
+    qsizetype m_readPosition = 0;
+    QString m_writing;
+    bool m_modified = false;
+};
+
+} // namespace host
