@@ -1,0 +1,32 @@
+#include "engine/predicate/classification.h"
+
+#include "engine/objects/classification_iterator.h"
+#include "engine/objects/info.h"
+
+namespace predicate {
+
+std::unique_ptr<classification::Iterator> Classification::iterator;
+
+void Classification::resetIterator()
+{
+    iterator.reset();
+}
+
+MatchResult Classification::matchObject(viewer::ObjectId id) const
+{
+    const bool testName = name.isActive(true);
+    const bool testReference = reference.isActive(true);
+    if (!testName && !testReference)
+        return resultOf(false);
+
+    if (!iterator)
+        iterator = std::make_unique<classification::Iterator>(objectsInfo.getPluginId());
+    for (iterator->begin(id); !iterator->end(); iterator->next()) {
+        if (iterator->AsReference() && (!testName || name.matchTextValue(iterator->lastClassificationFullName())) &&
+            (!testReference || reference.matchTextValue(iterator->fullName())))
+            return resultOf(true);
+    }
+    return resultOf(false);
+}
+
+} // namespace predicate
