@@ -2,6 +2,7 @@
 #include "foundation/text/number_format.h"
 #include "foundation/text/number_text.h"
 #include "foundation/text/rounding.h"
+#include "foundation/text/text_convert.h"
 #include "platform/core/error.h"
 #include "platform/core/format_settings.h"
 #include "support/test.h"
@@ -142,6 +143,18 @@ TEST_F(NumberFormat, Reading)
         EXPECT_EQ(roman2arabic(numeral), value) << numeral;
     for (const auto &[number, letters] : {std::pair{0, ""}, {26, "Z"}, {53, "BA"}, {702, "ZZ"}, {703, "AAA"}})
         EXPECT_EQ(number_to_letters(number), letters);
+}
+
+TEST_F(NumberFormat, WholeTextsAsNumbers)
+{
+    double value = 7;
+    for (const char *text : {"1.5", "1,5 m", "1e999", ""})
+        EXPECT_FALSE(str_to_double(text, &value)) << text;
+    EXPECT_EQ(value, 7);
+    EXPECT_FALSE(str_to_double_ex("x", &value));
+    EXPECT_EQ(value, 0);
+    EXPECT_TRUE(str_to_double_ex("1.5", &value));
+    EXPECT_EQ(value, 1.5);
 }
 
 TEST(DateFormat, Texts)

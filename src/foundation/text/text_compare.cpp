@@ -65,6 +65,13 @@ int str_ptr_cmp(const void *a, const void *b)
     return str_cmp(*static_cast<const char *const *>(a), *static_cast<const char *const *>(b));
 }
 
+int cmp_int_int(const void *a, const void *b)
+{
+    const int left = *static_cast<const int *>(a);
+    const int right = *static_cast<const int *>(b);
+    return (left > right) - (left < right);
+}
+
 int strcmp_pl_i_dig(const char *a, const char *b)
 {
     for (;;) {

@@ -1,4 +1,4 @@
-// Comparing zero-terminated texts.
+// Comparing zero-terminated texts, and comparators for qsort().
 #pragma once
 
 #include <cstddef>
@@ -11,6 +11,8 @@ int str_icmp(const char *a, const char *b);
 int wcs_icmp(const char16_t *a, const char16_t *b);
 /// For qsort() over an array of text pointers.
 int str_ptr_cmp(const void *a, const void *b);
+/// For qsort() over an array of int.
+int cmp_int_int(const void *a, const void *b);
 
 /// Polish alphabetical order, ignoring case, with numbers compared by value: "a2" comes before "a10".
 int strcmp_pl_i_dig(const char *a, const char *b);
