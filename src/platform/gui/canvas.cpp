@@ -180,4 +180,18 @@ ClipScope::~ClipScope()
         m_painter->restore();
 }
 
+OriginScope::OriginScope(const Canvas &canvas, QPoint origin)
+    : m_painter(canvas.painter())
+    , m_origin(origin)
+{
+    if (m_painter)
+        m_painter->translate(m_origin);
+}
+
+OriginScope::~OriginScope()
+{
+    if (m_painter)
+        m_painter->translate(-m_origin);
+}
+
 } // namespace gui

@@ -102,4 +102,16 @@ private:
     QPainter *m_painter;
 };
 
+/// While it lives, the point is the canvas's origin.
+class OriginScope {
+public:
+    OriginScope(const Canvas &canvas, QPoint origin);
+    ~OriginScope();
+    Q_DISABLE_COPY_MOVE(OriginScope)
+
+private:
+    QPainter *m_painter;
+    QPoint m_origin;
+};
+
 } // namespace gui
