@@ -77,7 +77,7 @@ constexpr ByteTable characterClasses()
 constexpr ByteTable sortKeys(PolishLetters letters)
 {
     ByteTable keys{};
-    std::iota(keys.begin(), keys.begin() + 'A', 0);
+    std::iota(&keys[0], &keys['A'], 0);
 
     int key = 'A';
     for (std::size_t i = 0; i < asciiUpper.size(); ++i) {
@@ -87,7 +87,7 @@ constexpr ByteTable sortKeys(PolishLetters letters)
                 keys[byte(letters.upper[p])] = keys[byte(letters.lower[p])] = key++;
         }
     }
-    std::iota(keys.begin() + '[', keys.begin() + 'a', key);
+    std::iota(&keys['['], &keys['a'], key);
 
     key = 0x8D;
     for (std::size_t c = '{'; c < keys.size(); ++c) {

@@ -142,8 +142,9 @@ const char *str_1250_upr_str(const char *hay, const char *needle)
 {
     if (!*needle)
         return hay;
-    const auto match = std::ranges::search(std::string_view(hay), std::string_view(needle), {}, w1250_to_u, w1250_to_u);
-    return match.empty() ? nullptr : match.data();
+    const char *match = std::search(hay, hay + std::strlen(hay), needle, needle + std::strlen(needle),
+                                    [](char a, char b) { return w1250_to_u(a) == w1250_to_u(b); });
+    return *match ? match : nullptr;
 }
 
 int cmp_uascii_uascii(const void *a, const void *b)

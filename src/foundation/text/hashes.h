@@ -10,10 +10,12 @@ inline constexpr std::uint32_t empty_hash = 0x811C9DC5;
 
 // These skip spaces, control characters and the middle dot and, in 8-bit text, every byte from 0x80 up.
 
+// NOLINTBEGIN(bugprone-reserved-identifier)
 std::uint32_t calc_hash__(std::uint32_t hash, const char *text);
 std::uint32_t calc_hash__(std::uint32_t hash, QStringView text);
 std::uint32_t calc_ihash__(std::uint32_t hash, const char *text);
 std::uint32_t calc_ihash__(std::uint32_t hash, QStringView text);
+// NOLINTEND(bugprone-reserved-identifier)
 std::uint32_t calc_hash(const char *text);
 std::uint32_t calc_hash(QStringView text);
 std::uint32_t calc_ihash(const char *text);

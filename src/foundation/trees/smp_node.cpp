@@ -242,7 +242,7 @@ void Smp_Node::sort_branch_stable(const Less &less, bool recursive)
         children.clear();
         for (Smp_Node *child = node->m_firstChild; child; child = child->m_next)
             children.push_back(child);
-        std::stable_sort(children.begin(), children.end(), std::cref(less));
+        std::stable_sort(children.begin(), children.end(), less);
 
         Smp_Node *previous = nullptr;
         for (Smp_Node *child : children)
