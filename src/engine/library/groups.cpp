@@ -129,12 +129,12 @@ void Groups<Item>::passMemberships(Item &item, const qv::Guid &successor)
 }
 
 template <class Item>
-void Groups<Item>::dropListedGuids(const std::function<bool(const qv::Guid &)> &hasFile)
+void Groups<Item>::dropListedGuids(const std::set<qv::Guid> &withFile)
 {
     for (const auto &entry : m_groups) {
         Group<Item> &group = *entry.second;
         std::erase_if(group.m_listed,
-                      [&](const qv::Guid &listed) { return !group.m_members.contains(listed) && !hasFile(listed); });
+                      [&](const qv::Guid &listed) { return !group.m_members.contains(listed) && !withFile.contains(listed); });
     }
 }
 

@@ -3,8 +3,6 @@
 #include "engine/library/group.h"
 #include "engine/library/object.h"
 
-#include <functional>
-
 namespace library {
 
 /// The groups of the user library, stored in "groups.xml". An item may be a member of several. Names are compared
@@ -55,7 +53,7 @@ protected:
     /// Takes the item out of its groups, and lists the GUID in its place for addObjectToGroup() to find.
     void passMemberships(Item &item, const qv::Guid &successor);
     /// Forgets each listed GUID that is no member and has no file.
-    void dropListedGuids(const std::function<bool(const qv::Guid &)> &hasFile);
+    void dropListedGuids(const std::set<qv::Guid> &withFile);
 
 private:
     GroupMap m_groups;

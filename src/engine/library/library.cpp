@@ -40,33 +40,40 @@ void Library<Item>::load(const QString &systemFolder, const QString &userFolder,
     } catch (const CantLoadFromPathException &) {
         systemFailure = std::current_exception();
     }
-    const std::set<qv::Guid> userFiles = loadPathToMap(m_userItems, userFolder);
-    this->dropListedGuids([&](const qv::Guid &listed) { return userFiles.contains(listed); });
+    loadPathToMap(m_userItems, userFolder);
+    this->dropListedGuids(guidsIn(userFolder));
     if (systemFailure)
         std::rethrow_exception(systemFailure);
 }
 
 template <class Item>
-std::set<qv::Guid> Library<Item>::loadPathToMap(ItemMap &map, const QString &folder)
+void Library<Item>::loadPathToMap(ItemMap &map, const QString &folder)
 {
-    QStringList fileNames;
-    findFiles(folder, fileNames);
-    std::set<qv::Guid> found;
-    for (const QString &fileName : fileNames) {
-        if (const auto fileGuid = guidOfFile(fileName))
-            found.insert(*fileGuid);
-        loadFile(QDir(folder).absoluteFilePath(fileName), map);
-    }
-    return found;
+    for (const QString &path : findFiles(folder))
+        loadFile(path, map);
 }
 
 template <class Item>
-void Library<Item>::findFiles(const QString &folder, QStringList &fileNames) const
+QStringList Library<Item>::findFiles(const QString &folder) const
 {
     const QFileInfo status(folder);
     if (!status.isDir() || !status.isReadable() || !status.isExecutable())
         throw CantLoadFromPathException(folder);
-    fileNames = QDir(folder).entryList({"*." + m_extension}, QDir::Files, QDir::Name);
+    QStringList paths;
+    for (const QFileInfo &file : QDir(folder).entryInfoList({"*." + m_extension}, QDir::Files, QDir::Name))
+        paths += file.absoluteFilePath();
+    return paths;
+}
+
+template <class Item>
+std::set<qv::Guid> Library<Item>::guidsIn(const QString &folder) const
+{
+    std::set<qv::Guid> found;
+    for (const QString &path : findFiles(folder)) {
+        if (const auto fileGuid = guidOfFile(path))
+            found.insert(*fileGuid);
+    }
+    return found;
 }
 
 template <class Item>

@@ -66,9 +66,11 @@ public:
     Group<Item> *importItems(const QString &archivePath);
 
 private:
-    /// Answers the GUIDs that have a file in the folder, readable or not.
-    std::set<qv::Guid> loadPathToMap(ItemMap &map, const QString &folder);
-    void findFiles(const QString &folder, QStringList &fileNames) const;
+    void loadPathToMap(ItemMap &map, const QString &folder);
+    /// Absolute paths. Throws CantLoadFromPathException.
+    QStringList findFiles(const QString &folder) const;
+    /// The GUIDs that have a file in the folder, readable or not.
+    std::set<qv::Guid> guidsIn(const QString &folder) const;
     /// Null when the file is skipped.
     Item *loadFile(const QString &path, ItemMap &map);
     static std::optional<qv::Guid> guidOfFile(const QString &path);

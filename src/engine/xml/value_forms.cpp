@@ -5,6 +5,7 @@
 #include "platform/core/text.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace xml {
 namespace {
@@ -15,7 +16,7 @@ std::optional<Number> parseNumber(QStringView text)
     const QByteArray digits = platform::trim(text).toLatin1();
     Number number{};
     const auto [end, error] = std::from_chars(digits.begin(), digits.end(), number);
-    if (error != std::errc() || end != digits.end())
+    if (error != std::errc() || end != digits.end() || !std::isfinite(number))
         return std::nullopt;
     return number;
 }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/objects/info.h"
+#include "engine/predicate/classification.h"
+#include "engine/text/text_source.h"
+#include "platform/core/text.h"
+#include "support/host.h"
+#include "support/test.h"
+
+namespace test {
+
+/// The engine connected to a stand-in host with an empty model. A text key is its own text until `host.texts` has one.
+class EngineTest : public testing::Test {
+protected:
+    EngineTest()
+    {
+        objectsInfo.setPluginId(host.pluginId());
+        engine::setTextSource({.getText = [this](const char *key) { return platform::fromWide(host.texts.get(key)); }});
+        reload();
+    }
+
+    ~EngineTest() override
+    {
+        engine::setTextSource({});
+        objectsInfo.setPluginId(nullptr);
+        reload();
+    }
+
+    /// What a model load does: call it after adding objects.
+    static void reload()
+    {
+        objectsInfo.reloadObjects();
+        predicate::Classification::resetIterator();
+    }
+
+    Host host;
+    host::Model &model = host.model;
+};
+
+} // namespace test
