@@ -15,7 +15,7 @@ protected:
     EngineTest()
     {
         objectsInfo.setPluginId(host.pluginId());
-        engine::setTextSource({.getText = [this](const char *key) { return platform::fromWide(host.texts.get(key)); }});
+        engine::setTextSource({.getText = hostText});
         reload();
     }
 
@@ -35,6 +35,12 @@ protected:
 
     Host host;
     host::Model &model = host.model;
+
+private:
+    static QString hostText(const char *key)
+    {
+        return platform::fromWide(viewer::get_text(objectsInfo.getPluginId(), key));
+    }
 };
 
 } // namespace test

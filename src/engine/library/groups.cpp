@@ -133,8 +133,9 @@ void Groups<Item>::dropListedGuids(const std::set<qv::Guid> &withFile)
 {
     for (const auto &entry : m_groups) {
         Group<Item> &group = *entry.second;
-        std::erase_if(group.m_listed,
-                      [&](const qv::Guid &listed) { return !group.m_members.contains(listed) && !withFile.contains(listed); });
+        std::erase_if(group.m_listed, [&](const qv::Guid &listed) {
+            return !group.m_members.contains(listed) && !withFile.contains(listed);
+        });
     }
 }
 
