@@ -2,6 +2,8 @@
 
 #include "engine/text/wildcard_pattern.h"
 
+#include <QList>
+
 #include <boost/regex/icu.hpp>
 
 #include <optional>
@@ -76,7 +78,11 @@ bool Regex::matches(QStringView text) const
 {
     if (m_wildcards)
         return m_wildcards->matches(text);
-    return boost::u32regex_match(beginOf(text), endOf(text), compiled().get());
+    // Boost fits its limit on backtracking to the text only with random access. Straight on UTF-16, a runaway
+    // expression would take a hundred million steps for each object of the model.
+    const QList<uint> codePoints = text.toUcs4();
+    const auto *begin = reinterpret_cast<const UChar32 *>(codePoints.constData());
+    return boost::u32regex_match(begin, begin + codePoints.size(), compiled().get());
 }
 
 bool Regex::search(QStringView text) const

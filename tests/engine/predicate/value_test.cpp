@@ -74,6 +74,8 @@ TEST_F(ValuePredicate, ComparesTextsTrimmedAndWithoutCase)
         {NotSameAs, "a*c", text("ABCD"), true},
         {RegularExpression, "a.c|x", text("ABC"), true},
         {RegularExpression, "a.c", text("xabc"), false},
+        {RegularExpression, "x*", text(""), true},
+        {RegularExpression, "ś.", text("Ś😀"), true},
         {RegularExpression, "[", text("["), false},
         {RegularExpression, "(a*)*b", text("aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"), false},
         {Greater, "a", text("b"), false},
