@@ -1,6 +1,8 @@
 # The flags of every target, and the one way to declare a library.
 
 function(pentrova_compile_flags target)
+    # AUTOMOC does not notice a file that a glob has just added, so it is made to look again after each configuration.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)
     target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS QT_DISABLE_DEPRECATED_BEFORE=0x060400)
     target_compile_options(${target} PRIVATE
