@@ -54,6 +54,7 @@ TEST_F(ValuePredicate, ComparesTextsTrimmedAndWithoutCase)
     check({
         {Equal, "ŚCIANA", text(" ściana\t"), true},
         {Equal, " abc", text(" abc"), false},
+        {Equal, "a[1]", text("a{1}"), false},
         {Equal, "a*", text("abc"), false},
         {NotEqual, "ABC", text("abc"), false},
         {NotEqual, "ABC", text("abd"), true},
