@@ -16,6 +16,12 @@ int ImageList::add(const QIcon &icon)
     return count() - 1;
 }
 
+void ImageList::replace(int index, const QIcon &icon)
+{
+    if (index >= 0 && index < count())
+        m_icons[index] = icon;
+}
+
 QIcon ImageList::icon(int index) const
 {
     return index >= 0 && index < count() ? m_icons[index] : QIcon();

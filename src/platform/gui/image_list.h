@@ -21,6 +21,8 @@ public:
 
     /// Answers the new image's index.
     int add(const QIcon &icon);
+    /// Nothing for an index out of range.
+    void replace(int index, const QIcon &icon);
     /// A null icon for an index out of range, which draws nothing.
     QIcon icon(int index) const;
 

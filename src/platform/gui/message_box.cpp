@@ -1,0 +1,55 @@
+#include "platform/gui/message_box.h"
+
+#include "platform/gui/modal.h"
+
+#include <QMessageBox>
+
+#include <array>
+
+namespace gui {
+namespace {
+
+using Box = QMessageBox;
+
+/// By the lowest digit of the flags, by their second digit, and by ID.
+constexpr std::array<std::array<int, 3>, 6> buttonSets{{
+    {IDOK},
+    {IDOK, IDCANCEL},
+    {IDABORT, IDRETRY, IDIGNORE},
+    {IDYES, IDNO, IDCANCEL},
+    {IDYES, IDNO},
+    {IDRETRY, IDCANCEL},
+}};
+constexpr std::array icons{Box::NoIcon, Box::Critical, Box::Question, Box::Warning, Box::Information};
+constexpr std::array buttons{Box::NoButton, Box::Ok,     Box::Cancel, Box::Abort,
+                             Box::Retry,    Box::Ignore, Box::Yes,    Box::No};
+
+/// The first entry stands in for one that the table lacks.
+template <class Table>
+const auto &pick(const Table &table, unsigned index)
+{
+    return table[index < table.size() ? index : 0];
+}
+
+} // namespace
+
+int messageBox(QWidget *owner, const QString &text, const QString &caption, unsigned flags)
+{
+    const auto &ids = pick(buttonSets, flags & 0xF);
+    const Modal<Box> box(pick(icons, flags >> 4 & 0xF), caption, text, Box::NoButton, owner);
+    box->setTextFormat(Qt::PlainText);
+    for (const int id : ids) {
+        if (id != 0)
+            box->addButton(buttons.at(id));
+    }
+    box->setDefaultButton(buttons.at(pick(ids, flags >> 8 & 0xF)));
+
+    const int pressed = box.run();
+    for (const int id : ids) {
+        if (id != 0 && buttons.at(id) == pressed)
+            return id;
+    }
+    return IDCANCEL;
+}
+
+} // namespace gui

@@ -1,0 +1,25 @@
+#include "platform/gui/ribbon/tab_control.h"
+
+#include "platform/gui/ribbon/skin.h"
+
+#include <QBoxLayout>
+#include <QPainter>
+
+namespace gui {
+
+TabControl::TabControl(QWidget *parent)
+    : QWidget(parent)
+    , m_tabs(new TabBar(this))
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins({});
+    column->setSpacing(0);
+    column->setMenuBar(m_tabs);
+}
+
+void TabControl::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(0, 0, width(), m_tabs->height(), QColor(skinOf(this).strip));
+}
+
+} // namespace gui
