@@ -61,6 +61,13 @@ std::string_view withoutLeadingBlanks(std::string_view text)
     return text.substr(std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size()));
 }
 
+/// Past the blanks and the plus sign, which std::from_chars() does not take.
+std::string_view numberStart(std::string_view text)
+{
+    text = withoutLeadingBlanks(text);
+    return text.starts_with('+') && !text.starts_with("+-") ? text.substr(1) : text;
+}
+
 } // namespace
 
 char *put_commas(std::span<char> buffer, int limit)
@@ -152,10 +159,7 @@ int find_value_round(QStringView text)
 
 std::optional<double> scan_double(std::string_view text)
 {
-    text = withoutLeadingBlanks(text);
-    if (text.starts_with('+') && !text.starts_with("+-"))
-        text.remove_prefix(1);
-
+    text = numberStart(text);
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error == std::errc::result_out_of_range) {
@@ -164,6 +168,19 @@ std::optional<double> scan_double(std::string_view text)
         return std::copysign(tiny ? 0.0 : HUGE_VAL, text.starts_with('-') ? -1.0 : 1.0);
     }
     return error == std::errc() ? std::optional(value) : std::nullopt;
+}
+
+std::optional<std::int64_t> scan_int64(std::string_view text)
+{
+    text = numberStart(text);
+    std::int64_t value = 0;
+    const std::errc error = std::from_chars(text.data(), text.data() + text.size(), value).ec;
+    return error == std::errc() ? std::optional(value) : std::nullopt;
+}
+
+std::optional<int> scan_int(std::string_view text)
+{
+    return scan_int64(text);
 }
 
 double double_from_str(QStringView text)

@@ -37,6 +37,9 @@ int find_value_round(QStringView text);
 
 /// The number at the start of the text, as scanf("%lf") reads it in the C locale.
 std::optional<double> scan_double(std::string_view text);
+/// The same for "%lld" and "%d"; a number beyond 32 bits wraps in the second.
+std::optional<std::int64_t> scan_int64(std::string_view text);
+std::optional<int> scan_int(std::string_view text);
 /// The number at the start of a text in the user's notation, grouped or not; 0 when there is none.
 double double_from_str(QStringView text);
 

@@ -1,6 +1,8 @@
 // The one printf. Formats come from language files, so nothing about them is trusted.
 #pragma once
 
+#include "platform/core/windows1250.h"
+
 #include <QString>
 
 #include <array>
@@ -45,6 +47,13 @@ QString format(QStringView pattern, const Arguments &...arguments)
 {
     const std::array<FormatArgument, sizeof...(Arguments)> list{FormatArgument(arguments)...};
     return formatList(pattern, list);
+}
+
+/// The same with a Windows-1250 pattern and result.
+template <class... Arguments>
+std::string format8(const char *pattern, const Arguments &...arguments)
+{
+    return toWindows1250(format(fromWindows1250(pattern), arguments...));
 }
 
 } // namespace platform
