@@ -1,3 +1,4 @@
+#include "foundation/files/qv_short_date.h"
 #include "foundation/text/date_format.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/number_text.h"
@@ -161,6 +162,8 @@ TEST(DateFormat, Texts)
 {
     EXPECT_STREQ(format_date(45122.75), "2023-07-15");
     EXPECT_STREQ(format_date(999, 1, 2), " 999-01-02");
+    EXPECT_STREQ(format_date(Qv_Short_Date{0x2EF7}), "2023-07-15");
+    EXPECT_EQ(format_date(Qv_Short_Date()), nullptr);
     EXPECT_STREQ(format_to_yyyy_mm_dd("230715"), "2023-07-15");
     EXPECT_STREQ(prepare_date(2023, 7, 15), "230715");
     EXPECT_STREQ(prepare_date(std::nan("")), "");

@@ -1,5 +1,6 @@
 #include "foundation/text/date_format.h"
 
+#include "foundation/files/qv_short_date.h"
 #include "foundation/text/format_pool.h"
 #include "foundation/text/text_copy.h"
 #include "platform/core/error.h"
@@ -17,6 +18,15 @@ const char *format_date(platform::DateTime date)
 {
     const QDate day = platform::toQDateTime(date).date();
     return format_date(day.year(), day.month(), day.day());
+}
+
+const char *format_date(Qv_Short_Date date)
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.get(&year, &month, &day);
+    return day == 0 ? nullptr : format_date(year, month, day);
 }
 
 const char *format_to_yyyy_mm_dd(const char *yymmdd)

@@ -1,5 +1,6 @@
 #include "foundation/text/text_convert.h"
 
+#include "foundation/text/qv_str.h"
 #include "platform/core/format_settings.h"
 #include "platform/core/text.h"
 #include "platform/core/windows1250.h"
@@ -27,6 +28,11 @@ bool str_to_double(QStringView text, double *value)
     if (number)
         *value = *number;
     return number.has_value();
+}
+
+double str_to_double_def(const QvStr &text, double fallback)
+{
+    return platform::StrToFloat(platform::fromWindows1250(text.c_str())).value_or(fallback);
 }
 
 bool str_to_double_ex(const char *text, double *value)
