@@ -1,0 +1,122 @@
+#include "engine/text/regex.h"
+
+#include "engine/text/text_utils.h"
+#include "support/test.h"
+
+#include <QStringList>
+
+#include <random>
+
+namespace utils {
+namespace {
+
+std::unique_ptr<Regex> wildcards(const QString &text, RegexOperation operation = RegexOperation::WholeText)
+{
+    return createRegex(text, false, false, false, operation);
+}
+
+std::unique_ptr<Regex> expression(const QString &text)
+{
+    return createRegex(text, false, false, true, RegexOperation::Contains);
+}
+
+TEST(Regex, SearchTexts)
+{
+    struct Case {
+        QString search, matched, missed;
+    };
+    const Case cases[] = {
+        {"", "", "a"},
+        {"wall", "WALL", "walls"},
+        {"ściana", "ŚCIANA", "sciana"},
+        {"a?c", "a𝒳c", "ac"},
+        {"a*c", "Ab\nbC", "abcd"},
+        {"#@@@", "1Żś墙", "11ab"},
+        {"a b", "a\u00A0b", "a  b"},
+        {"1+1.(a|b)", "1+1.(a|b)", "11xa"},
+        {R"(x\*\?)", "x*?", "xy?"},
+        {R"(\#\@)", R"(\#\@)", R"(\1\a)"},
+        {R"(a\(b)\[)", R"(a\(b)\[)", "a(b)["},
+        {R"(a\.b)", R"(a\.b)", R"(a\xb)"},
+        {R"(a\\)", R"(a\\)", R"(a\)"},
+        {R"(\\srv\x)", R"(\\srv\x)", R"(\srv\x)"},
+        {R"(a\\*)", R"(a\bc)", "a*"},
+        {text_utils::getTextForSearch(R"(C:\dir\)"), R"(in c:\dir\file)", R"(C:\dir*)"},
+        {text_utils::getTextForSearch(R"(\\)"), R"(a\\b)", R"(a\b)"},
+    };
+    for (const auto &[search, matched, missed] : cases) {
+        for (const auto &regex : std::array{wildcards(search), expression(wildcards(search)->pattern())}) {
+            EXPECT_TRUE(regex->matches(matched)) << qPrintable(search);
+            EXPECT_FALSE(regex->matches(missed)) << qPrintable(search);
+        }
+    }
+    EXPECT_FALSE(createRegex("wall", true, false, false, RegexOperation::WholeText)->matches(u"Wall"));
+}
+
+TEST(Regex, OperationsAnchorTheSearchText)
+{
+    const auto matched = [](RegexOperation operation, bool wholeWord) {
+        QStringList texts{"ab", "ab c", "c ab", "c ab c", "cabc"};
+        const auto regex = createRegex("ab", false, wholeWord, false, operation);
+        texts.removeIf([&](const QString &text) { return !regex->matches(text); });
+        return texts.join(u'|');
+    };
+    EXPECT_EQ(matched(RegexOperation::WholeText, false), "ab");
+    EXPECT_EQ(matched(RegexOperation::StartsWith, false), "ab|ab c");
+    EXPECT_EQ(matched(RegexOperation::EndsWith, false), "ab|c ab");
+    EXPECT_EQ(matched(RegexOperation::Contains, false), "ab|ab c|c ab|c ab c|cabc");
+    EXPECT_EQ(matched(RegexOperation::Contains, true), "ab|ab c|c ab|c ab c");
+}
+
+TEST(Regex, ASearchTextMatchesExactlyWhatItsExpressionDoes)
+{
+    std::mt19937 random(1);
+    const auto textOf = [&](const QStringList &alphabet, unsigned maxLength) {
+        QString text;
+        for (auto length = random() % (maxLength + 1); length > 0; --length)
+            text += alphabet[random() % alphabet.size()];
+        return text;
+    };
+    const QStringList searchAlphabet{"a", "a", "Ś", "İ", "*", "*", "?", "#", "@", " ", "\\", ".", "𐐀"};
+    const QStringList textAlphabet{"a", "A", "a", "ś", "i", "1", "٣", "²", " ", "\n", "\u2003", "\\", "*", "𐐨"};
+
+    int matches = 0;
+    for (int round = 0; round < 400; ++round) {
+        const QString search = textOf(searchAlphabet, 4);
+        const auto regex = wildcards(search, RegexOperation(round % 4));
+        const auto reference = expression(regex->pattern());
+        for (int i = 0; i < 50; ++i) {
+            const QString text = textOf(textAlphabet, 6);
+            ASSERT_EQ(regex->matches(text), reference->matches(text)) << qPrintable(regex->pattern() + " on " + text);
+            matches += regex->matches(text);
+        }
+    }
+    EXPECT_GT(matches, 2000);
+}
+
+TEST(Regex, ARegularExpressionIsTakenAsItIsAndFailsOnlyWhenUsed)
+{
+    EXPECT_TRUE(expression("a.ć")->matches(u"ABĆ"));
+    EXPECT_FALSE(expression("a.c")->matches(u"xabc"));
+    EXPECT_TRUE(expression("a.c")->search(u"xabc"));
+    EXPECT_TRUE(expression("")->matches({}));
+
+    for (const QString &text : {QString("["), QString(100'000, u'('), QString(QChar(0xD800))}) {
+        const auto regex = expression(text);
+        EXPECT_FALSE(regex->isValid());
+        EXPECT_THROW(regex->matches(u"["), std::exception);
+    }
+}
+
+TEST(Regex, ReplacesAndHighlights)
+{
+    EXPECT_EQ(replaceWithRegex("ż.b+B", "[.+b]", R"(\\$0)"), R"(ż\.\b\+B)");
+    EXPECT_EQ(replaceWithRegex("a[", "[", "x"), "a[");
+
+    const auto wall = wildcards("wall");
+    EXPECT_EQ(getHighlightedText("𐐨 Wall and a wall", *wall), "ţ𐐨 <sl>Wall</sl> and a <sl>wall</sl>");
+    EXPECT_EQ(getHighlightedText("slab", *wall), "slab");
+}
+
+} // namespace
+} // namespace utils
