@@ -1,0 +1,76 @@
+#include "ratios.h"
+
+#include <cstdio>
+#include <map>
+#include <vector>
+
+namespace bench {
+namespace {
+
+constexpr int Repetitions = 7;
+
+struct Ratio {
+    Measurement measured;
+    Measurement unit;
+    double limit;
+};
+
+std::vector<Ratio> ratios;
+
+/// Other load on the machine only ever adds time, so the least is the one to keep.
+class BestTimes : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs) {
+            const std::string &name = run.run_name.function_name;
+            if (run.error_occurred) {
+                std::printf("%s failed: %s\n", name.c_str(), run.error_message.c_str());
+                failed = true;
+            } else if (run.run_type == Run::RT_Iteration) {
+                double &best = milliseconds.try_emplace(name, run.GetAdjustedCPUTime()).first->second;
+                best = std::min(best, run.GetAdjustedCPUTime());
+            }
+        }
+    }
+
+    std::map<std::string, double> milliseconds;
+    bool failed = false;
+};
+
+} // namespace
+
+void measure(const Measurement &measurement, const std::function<void(benchmark::State &)> &function)
+{
+    benchmark::RegisterBenchmark(measurement.name().c_str(), function)
+        ->Iterations(1)
+        ->Repetitions(Repetitions)
+        ->Unit(benchmark::kMillisecond);
+}
+
+void compare(const Measurement &measured, const Measurement &unit, double limit)
+{
+    ratios.push_back({measured, unit, limit});
+}
+
+bool runAndReport()
+{
+    BestTimes times;
+    benchmark::RunSpecifiedBenchmarks(&times);
+
+    bool met = !times.failed;
+    std::printf("\n%-30s %9s   %-30s %9s %7s %7s\n", "Work/objects", "CPU ms", "Against", "CPU ms", "Ratio", "Limit");
+    for (const auto &[measured, unit, limit] : ratios) {
+        if (!times.milliseconds.contains(measured.name()) || !times.milliseconds.contains(unit.name()))
+            continue; // filtered out, or failed
+        const double time = times.milliseconds[measured.name()];
+        const double unitTime = times.milliseconds[unit.name()];
+        const bool within = time <= limit * unitTime;
+        std::printf("%-30s %9.1f   %-30s %9.1f %7.1f %7.0f%s\n", measured.name().c_str(), time, unit.name().c_str(),
+                    unitTime, time / unitTime, limit, within ? "" : "  too slow");
+        met &= within;
+    }
+    return met;
+}
+
+} // namespace bench

@@ -1,0 +1,28 @@
+// Speed is stated as ratios between times of the same run, which mean the same on every machine.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string>
+
+namespace bench {
+
+/// A piece of work on a model of some size.
+struct Measurement {
+    std::string name() const { return work + "/" + std::to_string(objectCount); }
+
+    std::string work;
+    int objectCount = 0;
+};
+
+/// Registers a benchmark. Its time is the least CPU time of several single runs.
+void measure(const Measurement &measurement, const std::function<void(benchmark::State &)> &function);
+
+/// Adds a line to the closing table: the first may take at most `limit` times as long as the second.
+void compare(const Measurement &measured, const Measurement &unit, double limit);
+
+/// Runs the benchmarks and prints the table. False when one failed or a ratio is above its limit.
+bool runAndReport();
+
+} // namespace bench
