@@ -1,6 +1,5 @@
 #include "engine/objects/value_converter.h"
 
-#include "platform/core/format.h"
 #include "platform/core/format_settings.h"
 #include "platform/core/text.h"
 
@@ -35,7 +34,7 @@ QString ValueConverter::toString(double number) const
     if (decimals < 0)
         return platform::FloatToStr(number);
 
-    QString text = platform::format(u"%.*lf", decimals, number);
+    QString text = QString::number(number, 'f', decimals);
     const qsizetype point = text.indexOf(u'.');
     if (point < 0)
         return text;

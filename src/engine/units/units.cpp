@@ -7,7 +7,7 @@ namespace {
 
 constexpr std::size_t LengthUnits = 7; // and as many of area and of volume
 constexpr std::size_t FirstMassUnit = 3 * LengthUnits;
-constexpr std::array<double, LengthUnits> PerMetre{1000, 100, 10, 1, 0.001, 3.280839895, 39.37007874};
+constexpr std::array<double, LengthUnits> PerMetre{1000, 100, 10, 1, 0.001, 3.280839895, 39.370078740000004};
 constexpr std::array<double, 3> PerKilogram{1, 0.001, 2.204622622};
 
 double lengthFactor(std::size_t from, std::size_t to)
