@@ -57,7 +57,8 @@ void addProperties(host::Model &model, host::ObjectId id, int index)
                          integer("Phase", index % 4), integer("Storey", index / ObjectsPerParent)});
     model.addProperties(id, "Placement",
                         {real("GlobalX", index * 0.37, "m"), real("GlobalY", index * 0.11, "m"),
-                         real("GlobalZ", index * 0.003, "m"), real("Rotation", index % 360), boolean("Mirrored", false)});
+                         real("GlobalZ", index * 0.003, "m"), real("Rotation", index % 360),
+                         boolean("Mirrored", false)});
     model.addProperties(id, "BaseQuantities",
                         {real("Height", 2.8, "m"), real("Weight", index % 977, "kg"), real("NetArea", index % 31, "m2"),
                          real("NetVolume", index % 17, "m3"), real("Length", index % 100, "m")});

@@ -7,6 +7,8 @@
 #include "support/host.h"
 #include "support/test.h"
 
+#include <QScopedValueRollback>
+
 namespace test {
 
 /// The engine connected to a stand-in host with an empty model. A text key is its own text until `host.texts` has one.
@@ -42,5 +44,12 @@ private:
         return platform::fromWide(viewer::get_text(objectsInfo.getPluginId(), key));
     }
 };
+
+/// Replaces a host function for as long as the result lives.
+template <class Function>
+[[nodiscard]] QScopedValueRollback<Function> replace(Function &pointer, std::type_identity_t<Function> function)
+{
+    return QScopedValueRollback<Function>(pointer, function);
+}
 
 } // namespace test

@@ -1,6 +1,6 @@
 #include "engine/objects/classification_iterator.h"
 
-#include "engine/objects/model_test.h"
+#include "engine/engine_test.h"
 
 #include <QStringList>
 
@@ -9,7 +9,7 @@ namespace {
 
 using viewer::ObjectId;
 
-class ClassificationIterator : public test::ModelTest {
+class ClassificationIterator : public test::EngineTest {
 protected:
     ObjectId classified(std::initializer_list<host::ClassId> references)
     {
@@ -29,7 +29,7 @@ protected:
         return names.join(", ");
     }
 
-    Iterator iterator{viewerHost.pluginId()};
+    Iterator iterator{host.pluginId()};
     const host::ClassId elements = model.addClassification("Elements", "2020");
     const host::ClassId walls = model.addReference(elements, "1", "Walls");
     const host::ClassId outer = model.addReference(walls, "1.1", "Outer");
@@ -41,7 +41,8 @@ TEST_F(ClassificationIterator, WalksTheObjectsChainsInTheOrderTheyWereFirstMet)
     const auto roofs = model.addReference(elements, "2", "Roofs");
     const auto cheap = model.addReference(model.addClassification("Costs"), "", "Cheap");
 
-    EXPECT_EQ(walk(classified({inner, cheap, roofs})), "[Elements - 2020], 1 Walls, 1.2 Inner, 2 Roofs, [Costs],  Cheap");
+    EXPECT_EQ(walk(classified({inner, cheap, roofs})),
+              "[Elements - 2020], 1 Walls, 1.2 Inner, 2 Roofs, [Costs],  Cheap");
     EXPECT_EQ(walk(classified({})), "");
 
     const auto knownAlready = test::replace(viewer::p_get_classification_data, nullptr);
@@ -58,10 +59,11 @@ TEST_F(ClassificationIterator, AChainThatEndsNowhereOrLoopsLeavesNothingBehind)
     static const viewer::Handle start = host::Model::handleOf(outer);
     const ObjectId wall = classified({outer});
     {
-        const auto looping = test::replace(viewer::p_get_classification_reference_data, [](auto, auto handle, auto *record) {
-            *record = {.handle = handle, .parent = start};
-            return true;
-        });
+        const auto looping =
+            test::replace(viewer::p_get_classification_reference_data, [](auto, auto handle, auto *record) {
+                *record = {.handle = handle, .parent = start};
+                return true;
+            });
         EXPECT_EQ(walk(wall), "");
     }
     EXPECT_EQ(walk(wall), "[Elements - 2020], 1 Walls, 1.1 Outer");

@@ -1,5 +1,5 @@
+#include "engine/engine_test.h"
 #include "engine/objects/material_set.h"
-#include "engine/objects/model_test.h"
 #include "engine/objects/values.h"
 #include "platform/core/text.h"
 
@@ -9,7 +9,7 @@ namespace objects {
 namespace {
 
 using testing::ElementsAre;
-using InfoTest = test::ModelTest;
+using InfoTest = test::EngineTest;
 
 QStringList propertiesOf(ObjectId id)
 {
@@ -67,7 +67,8 @@ TEST_F(InfoTest, SetPathsNameTheEnclosingComplexProperties)
                          complex("C", {integer("d", 4), integer("e", 5)}), integer("f", 6)});
     model.addProperties(id, "T", {complex("D", {integer("g", 7)})});
 
-    EXPECT_THAT(propertiesOf(id), ElementsAre("S:a=1", "S/A/B:b=2", "S/A:c=3", "S/C:d=4", "S/C:e=5", "S:f=6", "T/D:g=7"));
+    EXPECT_THAT(propertiesOf(id),
+                ElementsAre("S:a=1", "S/A/B:b=2", "S/A:c=3", "S/C:d=4", "S/C:e=5", "S:f=6", "T/D:g=7"));
     EXPECT_THAT(propertiesOf(model.addObject({})), testing::IsEmpty());
 }
 
@@ -79,10 +80,11 @@ TEST_F(InfoTest, TheRowBufferGrowsAndIsNeverOverrun)
         EXPECT_EQ(propertiesOf(id).size(), count);
     }
 
-    const auto boasting = test::replace(viewer::p_get_object_properties2, [](auto, auto, auto, auto *rows, auto capacity) {
-        std::fill_n(rows, capacity, viewer::PropertySetData2{});
-        return rows ? capacity + 5 : 3000;
-    });
+    const auto boasting =
+        test::replace(viewer::p_get_object_properties2, [](auto, auto, auto, auto *rows, auto capacity) {
+            std::fill_n(rows, capacity, viewer::PropertySetData2{});
+            return rows ? capacity + 5 : 3000;
+        });
     EXPECT_EQ(propertiesOf(1).size(), 3000);
 }
 

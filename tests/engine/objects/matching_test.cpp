@@ -1,6 +1,5 @@
-#include "engine/objects/model_test.h"
-#include "engine/predicate/selector.h"
-#include "engine/predicate/value_predicates.h"
+#include "engine/engine_test.h"
+#include "engine/rules.h"
 
 namespace objects {
 namespace {
@@ -12,17 +11,14 @@ constexpr Argb Red = 0xFFFF0000;
 constexpr Argb Blue = 0xFF0000FF;
 
 /// The host's order is not that of the ids.
-class Matching : public test::ModelTest {
+class Matching : public test::EngineTest {
 protected:
     Matching() { objectsInfo.reloadObjects(); }
 
     static predicate::Predicate &addRule(predicate::Multi &parent, const QString &entity,
                                          predicate::Operation operation = predicate::Operation::Equal)
     {
-        auto rule = std::make_unique<predicate::Entity>();
-        rule->setOperation(operation);
-        rule->setValue(entity);
-        parent.add(std::move(rule));
+        parent.add(test::rule<predicate::Entity>(operation, entity));
         return *parent.getPredicate(parent.getCount() - 1);
     }
 
@@ -39,7 +35,7 @@ protected:
         objectsInfo.setPredicateObjectsColor(&rules);
         std::string letters;
         for (const ObjectId id : {storey, wall, door, slab, roof}) {
-            const auto fill = viewerHost.view.state(id).fill;
+            const auto fill = host.view.state(id).fill;
             letters += !fill ? '-' : *fill == swapRedAndBlue(Red) ? 'r' : 'b';
         }
         return letters;

@@ -1,6 +1,6 @@
 #include "engine/objects/model_data_holder.h"
 
-#include "engine/objects/model_test.h"
+#include "engine/engine_test.h"
 #include "engine/predicate/classification.h"
 #include "engine/predicate/property.h"
 #include "platform/core/string_list.h"
@@ -9,7 +9,7 @@ namespace {
 
 using host::integer;
 
-class ModelData : public test::ModelTest {
+class ModelData : public test::EngineTest {
 protected:
     /// What the list has gathered; it is emptied.
     QString taken()
@@ -32,7 +32,7 @@ TEST_F(ModelData, ListsDistinctNamesInOrdinalOrderFilteredBySet)
     model.setType(wall, model.addType("IfcWallType", "Brick", {model.addPropertySet("Size", {integer("Layers", 1)})}));
     model.setType(door, model.addType("IfcDoorType", "Oak", {model.addPropertySet("Fire", {integer("Rating", 1)})}));
     model.addMaterial(door, "Wood");
-    viewerHost.texts.set("IfcWallType", "Size");
+    host.texts.set("IfcWallType", "Size");
     holder.clearCachedModelData();
     predicate::PropertyName size;
     size.setValue("size");

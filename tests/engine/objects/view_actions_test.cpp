@@ -1,11 +1,11 @@
-#include "engine/objects/model_test.h"
+#include "engine/engine_test.h"
 
 namespace objects {
 namespace {
 
 using testing::ElementsAre;
 
-class ViewActions : public test::ModelTest {
+class ViewActions : public test::EngineTest {
 protected:
     ViewActions()
     {
@@ -13,7 +13,7 @@ protected:
             model.addObject({});
     }
 
-    host::View &view = viewerHost.view;
+    host::View &view = host.view;
 };
 
 TEST_F(ViewActions, OtherObjectsGetTheOppositeStateOnlyOnRequest)

@@ -17,8 +17,7 @@ TEST(TextUtils, OnlyPlainUnsignedNumbersAreNumbers)
 TEST(TextUtils, AStarAtEitherEndDecidesTheAnchoring)
 {
     const std::pair<QString, QString> cases[] = {
-        {"", ""},         {"abc", "*abc*"},           {"abc*", "abc*"},
-        {"*abc", "*abc"}, {R"(abc\*)", R"(*abc\**)"}, {R"(\)", R"(*\\*)"},
+        {"", ""}, {"abc", "*abc*"}, {"abc*", "abc*"}, {"*abc", "*abc"}, {R"(abc\*)", R"(*abc\**)"}, {R"(\)", R"(*\\*)"},
     };
     for (const auto &[text, expected] : cases)
         EXPECT_EQ(getTextForSearch(text), expected);
