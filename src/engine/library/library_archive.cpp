@@ -82,8 +82,8 @@ Group<Item> *Library<Item>::importItems(const QString &archivePath)
     return group;
 }
 
-using predicate::Selector;
-template void Library<Selector>::exportItems(const QString &, const std::set<const Selector *> &) const;
-template Group<Selector> *Library<Selector>::importItems(const QString &);
+template void Library<predicate::Selector>::exportItems(const QString &,
+                                                        const std::set<const predicate::Selector *> &) const;
+template Group<predicate::Selector> *Library<predicate::Selector>::importItems(const QString &);
 
 } // namespace library

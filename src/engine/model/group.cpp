@@ -111,7 +111,8 @@ bool Group::setObjects(Objects objects)
 {
     if (!std::ranges::is_sorted(objects, {}, &SingleObject::getId))
         std::ranges::sort(objects, {}, &SingleObject::getId);
-    objects.erase(std::ranges::unique(objects, {}, &SingleObject::getId).begin(), objects.end());
+    const auto sameId = [](const SingleObject &a, const SingleObject &b) { return a.getId() == b.getId(); };
+    objects.erase(std::unique(objects.begin(), objects.end(), sameId), objects.end());
     m_objects = std::move(objects);
     updateColors();
     return true;

@@ -116,7 +116,7 @@ int GroupManager::moveGroups(std::vector<int> indexes, int step)
 {
     std::erase_if(indexes, [this](int index) { return !isValidGroupIndex(index); });
     std::ranges::sort(indexes);
-    indexes.erase(std::ranges::unique(indexes).begin(), indexes.end());
+    indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
 
     // The leading group goes first; each of the others may go as far as the place next to the one before it.
     const bool forward = step > 0;

@@ -24,7 +24,7 @@ struct Guid {
     /// "{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}"
     QString toString() const;
 
-    auto operator<=>(const Guid &) const = default;
+    auto operator<=>(const Guid &) const = default; // NOLINT(modernize-use-nullptr): generated code
 };
 static_assert(sizeof(Guid) == 16);
 
