@@ -85,5 +85,5 @@ void Csv_Buffer::add_field(char *field)
 {
     if (quotes)
         strip_quotes(field);
-    m_fields.push_back(field);
+    m_fields.add(field);
 }

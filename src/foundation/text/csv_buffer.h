@@ -1,8 +1,9 @@
 #pragma once
 
+#include "foundation/text/dptr_vct.h"
+
 #include <array>
 #include <cstddef>
-#include <vector>
 
 /// Cuts one line of delimited text into fields, in place: the fields point into the text that was cut.
 class Csv_Buffer {
@@ -22,8 +23,8 @@ public:
     /// The same on a copy of at most MaxLineLength characters.
     void copy_into_buffer(const char *text);
 
-    std::size_t count() const { return m_fields.size(); }
-    const char *Col(std::size_t i) const { return i < count() ? m_fields[i] : null; }
+    std::size_t count() const { return m_fields.count(); }
+    const char *Col(std::size_t i) const { return m_fields[i]; }
     int get_int(std::size_t i, int fallback) const;
     /// Changes the field's commas to points first.
     double get_double(std::size_t i, double fallback);
@@ -48,5 +49,5 @@ private:
     void add_field(char *field);
 
     bool m_strict;
-    std::vector<char *> m_fields;
+    Dptr_vct<char *> m_fields;
 };
