@@ -45,4 +45,12 @@ inline Property complex(QString name, std::vector<Property> members)
     return {.name = std::move(name), .kind = viewer::RowKind::Complex, .members = std::move(members)};
 }
 
+/// The value without its unit, whatever its type.
+inline QString displayText(const Property &property)
+{
+    if (property.valueType == viewer::ValueType::Boolean)
+        return property.number != 0 ? "yes" : "no";
+    return property.valueType == viewer::ValueType::Text ? property.text : QString::number(property.number, 'g', 12);
+}
+
 } // namespace host

@@ -8,7 +8,7 @@ std::int32_t Buttons::create(Button::Kind kind, std::int32_t group, viewer::Call
 {
     const auto id = static_cast<std::int32_t>(m_buttons.size() + 1);
     m_buttons.push_back({.id = id, .kind = kind, .onToolbar = group >= 0, .onClick = onClick});
-    platform::fire(OnChange);
+    platform::fire(OnChange, id);
     return id;
 }
 
@@ -17,14 +17,14 @@ void Buttons::change(std::int32_t id, const std::function<void(Button &)> &apply
     if (!find(id))
         return;
     apply(m_buttons[id - 1]);
-    platform::fire(OnChange);
+    platform::fire(OnChange, id);
 }
 
 void Buttons::clear()
 {
     m_buttons.clear();
     contextMenu.clear();
-    platform::fire(OnChange);
+    platform::fire(OnChange, 0);
 }
 
 const Button *Buttons::find(std::int32_t id) const

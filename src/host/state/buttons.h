@@ -33,7 +33,8 @@ public:
     /// Does nothing for an unknown id.
     void change(std::int32_t id, const std::function<void(Button &)> &apply);
     void clear();
-    platform::Event<> OnChange;
+    /// With the id of the new or changed button; 0 when all are gone.
+    platform::Event<std::int32_t> OnChange;
 
     const std::deque<Button> &all() const { return m_buttons; }
     const Button *find(std::int32_t id) const;

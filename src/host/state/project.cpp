@@ -4,6 +4,11 @@
 
 namespace host {
 
+bool isModelName(const QString &name)
+{
+    return name.startsWith("models/") || name.endsWith(".ifc", Qt::CaseInsensitive);
+}
+
 bool Project::beginRead(const QString &name)
 {
     const auto found = entries.find(name);
@@ -28,7 +33,7 @@ std::int32_t Project::read(void *bytes, std::uint32_t size)
 bool Project::beginWrite(const QString &name)
 {
     m_writing = name;
-    if (name.isEmpty())
+    if (name.isEmpty() || name.endsWith(u'/') || isModelName(name))
         return false;
     entries[name].clear();
     return true;
@@ -40,6 +45,7 @@ bool Project::write(const void *bytes, std::uint32_t size)
     if (found == entries.end() || !bytes)
         return false;
     found->second.append(static_cast<const char *>(bytes), size);
+    ++m_writeCount;
     return true;
 }
 

@@ -14,6 +14,9 @@ struct ModelFile {
     QByteArray content;
 };
 
+/// Whether a member of a project file is a model file. No entry can have such a name.
+bool isModelName(const QString &name);
+
 /// What a project file holds.
 struct ProjectContent {
     std::vector<ModelFile> models;
@@ -30,6 +33,7 @@ public:
     /// Creates or empties the entry.
     bool beginWrite(const QString &name);
     bool write(const void *bytes, std::uint32_t size);
+    int writeCount() const { return m_writeCount; }
 
     bool isModified() const { return m_modified; }
     void setModified(bool modified);
@@ -42,6 +46,7 @@ private:
     QByteArray m_reading;
     qsizetype m_readPosition = 0;
     QString m_writing;
+    int m_writeCount = 0;
     bool m_modified = false;
 };
 
