@@ -1,9 +1,9 @@
 #pragma once
 
-#include "frame/cpp/plugin_base.h"
+#include "frame/vcl_qv/plugin_base.h"
 
 /// The one plug-in object of the process.
-class Plugin : public cpp::PluginBase {
+class Plugin : public vcl_qv::PluginBase {
 public:
     explicit Plugin(cpp::ModuleHandle module);
 

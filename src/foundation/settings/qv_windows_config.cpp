@@ -32,6 +32,17 @@ QByteArray QV_window_config::get(FormGeometry &form) const
     return Data;
 }
 
+void QV_window_config::assign(const QV_window_config &other)
+{
+    Id = other.Id;
+    Left = other.Left;
+    Top = other.Top;
+    Width = other.Width;
+    Height = other.Height;
+    WindowState = other.WindowState;
+    Data = other.Data;
+}
+
 void QV_window_config::set(const FormGeometry &form, const QByteArray &data)
 {
     const std::optional<FormGeometry::Placement> placement = form.placement();

@@ -33,6 +33,9 @@ public:
     /// A minimised form is stored as a normal one.
     void set(const FormGeometry &form, const QByteArray &data = {});
 
+    /// Copies every property.
+    void assign(const QV_window_config &other);
+
     /// Id and Data are Windows-1250 texts.
     QByteArray Id;
     int Left = Unset;

@@ -1,0 +1,34 @@
+#include "frame/tdx_popup.h"
+
+#include "platform/gui/ribbon/popup_menu.h"
+#include "platform/gui/ribbon/ribbon.h"
+
+#include <QDialog>
+
+TdxPopup::TdxPopup(QWidget *control, gui::PopupMenu *menu, gui::Ribbon *ribbon)
+    : QObject(get_parent_form(control))
+    , m_menu(menu)
+{
+    if (menu && ribbon)
+        menu->setParent(ribbon, menu->windowFlags());
+    if (!control)
+        return;
+    control->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(control, &QWidget::customContextMenuRequested, this, [this, control](const QPoint &position) {
+        const QPoint onScreen = control->mapToGlobal(position);
+        Popup(onScreen.x(), onScreen.y());
+    });
+}
+
+void TdxPopup::Popup(int x, int y)
+{
+    if (m_menu)
+        m_menu->popup({x, y});
+}
+
+QWidget *TdxPopup::get_parent_form(QWidget *control)
+{
+    while (control && !qobject_cast<QDialog *>(control))
+        control = control->parentWidget();
+    return control;
+}

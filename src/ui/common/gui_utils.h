@@ -1,0 +1,26 @@
+// How the plug-in reports to the user and asks for confirmation.
+//
+// The text of the key is a format (platform::format) that takes the arguments. A box blocks the whole application,
+// because its caller may hold pointers that a model load or another window would free.
+#pragma once
+
+#include <QString>
+
+class QAbstractButton;
+class QWidget;
+
+namespace gui_utils {
+
+void showError(QWidget *owner, const char *key, const QString &text = {});
+void showWarning(QWidget *owner, const char *key, const QString &text = {});
+/// True only for Yes.
+bool askYesNoQuestion(QWidget *owner, const char *key, const QString &text1 = {}, const QString &text2 = {});
+bool askYesNoWarning(QWidget *owner, const char *key, const QString &text = {});
+
+/// The plug-in's name and " - "; empty when it has no name.
+QString getDialogCaptionPrefix();
+
+/// Fits a radio button or check box to its caption.
+void setButtonWidthAndHeight(QAbstractButton &button);
+
+} // namespace gui_utils

@@ -1,0 +1,77 @@
+#include "frame/vcl_qv/button_painting.h"
+#include "frame/vcl_qv/dialog.h"
+#include "frame/vcl_qv/update_design.h"
+#include "platform/gui/ribbon/bar_manager.h"
+#include "platform/gui/ribbon/page_control.h"
+#include "platform/gui/ribbon/ribbon.h"
+#include "platform/gui/widgets.h"
+#include "support/plugin.h"
+#include "support/test.h"
+
+namespace {
+
+using gui::SkinKind;
+using host::Theme;
+
+class UpdateDesign : public testing::Test {
+protected:
+    void changeTheme(Theme theme)
+    {
+        plugin.host.theme = theme;
+        plugin.on_gui_colors_change();
+    }
+
+    TColor hostColor(int index) const { return host::guiColor(plugin.host.theme, host::GuiColor{index}); }
+
+    test::LoadedPlugin plugin;
+    vcl_qv::Dialog form{&plugin, nullptr};
+};
+
+TEST_F(UpdateDesign, OnlyRegisteredWindowsFollowTheTheme)
+{
+    auto *main = new vcl_qv::Dialog(&plugin, nullptr);
+    gui::setTag(main, 2);
+    auto *ribbon = new gui::Ribbon(*new gui::BarManager(main));
+    auto *owned = new vcl_qv::Dialog(&plugin, main);
+    auto *pages = new gui::PageControl(new QWidget(owned));
+    plugin.registerWindow(main);
+    main->show();
+    owned->show();
+    const TColor firstColor = hostColor(0);
+
+    for (const auto &[theme, skin] :
+         {std::pair{Theme{7}, SkinKind::White}, {Theme::Blue, SkinKind::Blue}, {Theme::Dark, SkinKind::Dark}}) {
+        changeTheme(theme);
+        EXPECT_EQ(gui::skinOf(ribbon).kind, skin);
+        EXPECT_EQ(main->Color(), hostColor(2));
+        EXPECT_EQ(gui::skinOf(pages).kind, SkinKind::White);
+        EXPECT_EQ(owned->Color(), firstColor);
+    }
+}
+
+TEST(ButtonPainting, SplitButtonShowsWhichPartIsMeant)
+{
+    using enum gui::ButtonState;
+    using Phase = vcl_qv::ButtonPhase;
+    using Parts = std::vector<vcl_qv::ButtonPart>;
+    constexpr gui::Rect whole{0, 0, 40, 30};
+    constexpr gui::Rect left{0, 0, 26, 30};
+    constexpr gui::Rect right{26, 0, 40, 30};
+    vcl_qv::ButtonFace face{.rect = whole, .hasDropDown = true, .arrowSize = 15, .overArrow = true};
+    EXPECT_EQ(buttonParts(face, Phase::Pressed), (Parts{{left, Raised}, {right, Pressed}}));
+    EXPECT_EQ(buttonParts(face, Phase::Hover), (Parts{{whole, Hot}, {left, Raised}, {right, Hot}}));
+    EXPECT_EQ(arrowRect(face), (gui::Rect{30, 13, 35, 17}));
+
+    face.down = face.arrowBelow = true;
+    EXPECT_EQ(buttonParts(face, Phase::Hover), (Parts{{{0, 0, 40, 16}, CheckedHot}, {{0, 16, 40, 30}, Hot}}));
+    EXPECT_EQ(arrowRect(face), (gui::Rect{18, 20, 23, 24}));
+    face.wholeButtonDrops = true;
+    EXPECT_EQ(buttonParts(face, Phase::Hover), (Parts{{whole, CheckedHot}}));
+
+    face.enabled = false;
+    EXPECT_EQ(buttonParts(face, Phase::Normal), (Parts{{whole, Checked}}));
+    face.keepsPressedLook = false;
+    EXPECT_EQ(buttonParts(face, Phase::Normal), Parts{});
+}
+
+} // namespace
