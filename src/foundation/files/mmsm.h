@@ -84,10 +84,12 @@ char *mmsm_get_file_buffer(int handle, std::uint64_t position);
 char *mmsm_get_mem_buff(int handle, std::size_t count);
 /// Sets the capacity, though never below the length.
 void mmsm_realoc(int handle, std::uint64_t size);
+// NOLINTBEGIN(bugprone-reserved-identifier): the library's names for the forms that ignore the kind
 std::int64_t mmsm_lseek__(int handle, std::int64_t offset, int origin);
 std::int64_t mmsm_read__(QV_FH_str *file, void *buffer, std::size_t count);
 std::int64_t mmsm_write__(QV_FH_str *file, const void *buffer, std::size_t count);
 void mmsm_realoc__(QV_FH_str *file, std::uint64_t size);
+// NOLINTEND(bugprone-reserved-identifier)
 
 void mmsm_set_clean(int handle);
 void mmsm_set_dirty(int handle);

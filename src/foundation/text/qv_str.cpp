@@ -27,6 +27,13 @@ void *qvstr_realloc(void *block, std::size_t size)
     return grown;
 }
 
+QvStr &QvStr::operator=(const QvStr &other)
+{
+    if (this != &other)
+        set_bytes(other.view());
+    return *this;
+}
+
 QvStr &QvStr::operator=(QvStr &&other) noexcept
 {
     move_into(other);
@@ -91,8 +98,8 @@ void QvStr::move_into(QvStr &other) noexcept
 QvStr &QvStr::set(const QObject &edit)
 {
     const QVariant lines = edit.property("plainText");
-    return set(toWindows1250(lines.isValid() ? lines.toString().replace("\n", "\r\n") //
-                                             : edit.property("text").toString()));
+    const QString text = lines.isValid() ? lines.toString().replace("\n", "\r\n") : edit.property("text").toString();
+    return set(toWindows1250(text));
 }
 
 QvStr &QvStr::set_size(const char *text, int size)

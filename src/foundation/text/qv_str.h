@@ -19,7 +19,7 @@ public:
     explicit QvStr(const char *text) { set(text); }
     QvStr(const QvStr &other) { *this = other; }
     QvStr(QvStr &&other) noexcept { move_into(other); }
-    QvStr &operator=(const QvStr &other) { return set_bytes(other.view()); }
+    QvStr &operator=(const QvStr &other);
     QvStr &operator=(QvStr &&other) noexcept;
     QvStr &operator=(const char16_t *text);
     ~QvStr() { destroy(); }

@@ -4,6 +4,7 @@
 #include "platform/core/error.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace platform {
 
@@ -30,14 +31,15 @@ int StringList::add(const QString &text, qintptr tag)
 {
     auto place = m_entries.end();
     if (m_sorted) {
-        const auto equal = std::ranges::equal_range(m_entries, text, userCollator(m_case), &Entry::text);
+        const QCollator order = userCollator(m_case);
+        const auto first = std::ranges::lower_bound(m_entries, text, std::cref(order), &Entry::text);
+        place = std::ranges::upper_bound(m_entries, text, std::cref(order), &Entry::text);
         const auto same =
-            std::ranges::find_if(equal, [&](const Entry &entry) { return text.compare(entry.text, m_case) == 0; });
-        if (same != equal.end() && m_duplicates == Duplicates::Ignore)
+            std::find_if(first, place, [&](const Entry &entry) { return text.compare(entry.text, m_case) == 0; });
+        if (same != place && m_duplicates == Duplicates::Ignore)
             return static_cast<int>(same - m_entries.begin());
-        if (same != equal.end() && m_duplicates == Duplicates::Error)
+        if (same != place && m_duplicates == Duplicates::Error)
             throw Error("The list does not allow duplicates");
-        place = equal.end();
     }
     place = m_entries.insert(place, {text, tag});
     return static_cast<int>(place - m_entries.begin());
