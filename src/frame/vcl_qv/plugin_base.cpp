@@ -1,5 +1,6 @@
 #include "frame/vcl_qv/plugin_base.h"
 
+#include "controls/util/system_message_box.h"
 #include "foundation/text/localization.h"
 #include "frame/module.h"
 #include "frame/screenshots.h"
@@ -29,6 +30,7 @@ void PluginBase::on_plugin_load(viewer::PluginId id, bool flag, QWidget *hostWin
     _pid = id;
     vcl::PluginBase::on_plugin_load(id, flag, hostWindow);
     SetLocalizationEvent(&PluginBase::getText);
+    set_message_box_hook(show_system_message_box);
     gui::setIconFolder(get_file(u"images"));
     Window::updateDesign = std::make_unique<UpdateDesign>(id);
     Window::localizer = std::make_unique<Localizer>(id);
@@ -37,6 +39,7 @@ void PluginBase::on_plugin_load(viewer::PluginId id, bool flag, QWidget *hostWin
 void PluginBase::on_plugin_unload()
 {
     vcl::PluginBase::on_plugin_unload();
+    set_message_box_hook(nullptr);
     Window::localizer.reset();
     Window::updateDesign.reset();
 }
