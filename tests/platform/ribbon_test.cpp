@@ -182,7 +182,10 @@ TEST_F(Ribbon, MinimisedRibbonOpensItsTabForOneCommand)
     EXPECT_THAT(ran, ElementsAre("hide"));
     EXPECT_FALSE(button("buttonHide").isVisible());
 
-    ribbon->setCollapsed(false);
+    // The open tab has the mouse, also over the pin.
+    QTest::mouseClick(ribbon->findChild<gui::TabBar *>(), Qt::LeftButton);
+    const QPoint pin = ribbon->findChild<QToolButton *>("collapseButton")->mapToGlobal(QPoint(5, 5));
+    QTest::mousePress(ribbon->currentTab(), Qt::LeftButton, {}, ribbon->currentTab()->mapFromGlobal(pin));
     test::settle();
     EXPECT_EQ(ribbon->height(), fullHeight);
     EXPECT_EQ(button("buttonHide").window(), &window);

@@ -130,7 +130,8 @@ void BarButton::showDropDown()
 bool BarButton::event(QEvent *event)
 {
     if (event->type() == QEvent::ToolTip && m_item) {
-        ScreenTipWindow::showFor(*this, rect(), m_item->tipBands());
+        // Below the whole bar, so that it covers no other button.
+        ScreenTipWindow::showFor(*this, {0, 0, width(), parentWidget()->height() - y()}, m_item->tipBands());
         return true;
     }
     if (event->type() == QEvent::HoverMove || event->type() == QEvent::HoverEnter) {

@@ -210,6 +210,20 @@ void Ribbon::closeDroppedTab()
         tab->close();
 }
 
+/// The click that closes an open tab reaches nothing else on some platforms, and would open the tab again on others.
+bool Ribbon::takeClickOnStrip(const QMouseEvent &click)
+{
+    const QPoint position = mapFromGlobal(click.globalPosition().toPoint());
+    const int index = m_tabBar->tabAt(position - m_tabBar->pos());
+    const bool pins =
+        m_collapseButton->geometry().contains(position) || (index >= 0 && click.type() == QEvent::MouseButtonDblClick);
+    if (pins)
+        platform::post(this, [this] { setCollapsed(false); });
+    else if (index >= 0 && index != m_tabBar->currentIndex())
+        platform::post(this, [this, index] { dropTab(index); });
+    return pins || index >= 0;
+}
+
 bool Ribbon::event(QEvent *event)
 {
     const QEvent::Type type = event->type();
@@ -225,12 +239,10 @@ bool Ribbon::eventFilter(QObject *watched, QEvent *event)
     if (!m_collapsed || !tab->isWindow())
         return false;
     switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        // The click that closes it is passed on, but must not open it again.
-        const QPoint position = m_tabBar->mapFromGlobal(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
-        tab->setAttribute(Qt::WA_NoMouseReplay, m_tabBar->tabAt(position) == m_tabBar->currentIndex());
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        tab->setAttribute(Qt::WA_NoMouseReplay, takeClickOnStrip(*static_cast<QMouseEvent *>(event)));
         return false;
-    }
     case QEvent::ContextMenu: {
         const auto *request = static_cast<QContextMenuEvent *>(event);
         showContextMenu(tab->childAt(request->pos()), request->globalPos());

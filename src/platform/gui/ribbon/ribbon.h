@@ -52,6 +52,7 @@ private:
     void refresh();
     void dropTab(int index);
     void closeDroppedTab();
+    bool takeClickOnStrip(const QMouseEvent &click);
 
     // ribbon_menus.cpp
     PopupMenu &newMenu(const QString &name);

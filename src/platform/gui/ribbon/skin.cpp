@@ -97,8 +97,8 @@ QImage greyed(const QPixmap &pixmap)
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = image.pixel(x, y);
-            const int grey = qGray(pixel);
-            image.setPixel(x, y, qRgba(grey, grey, grey, qAlpha(pixel) * 45 / 100));
+            const int grey = (2 * qGray(pixel) + 160) / 3; // seen on light and on dark
+            image.setPixel(x, y, qRgba(grey, grey, grey, qAlpha(pixel) / 2));
         }
     }
     return image;

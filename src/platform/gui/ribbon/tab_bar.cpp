@@ -31,6 +31,7 @@ TabBar::TabBar(QWidget *parent)
 void TabBar::setMarksCurrent(bool marks)
 {
     m_marksCurrent = marks;
+    m_hot = -1;
     update();
 }
 
