@@ -34,7 +34,8 @@ void GridCellData::init(QV_standard_grid *owner, int cellCol, int cellRow, const
 
 void GridCellData::initCellState()
 {
-    const bool inFocusedRow = drawState.testFlag(gdSelected) && grid && grid->hasOption(goRowSelect) && grid->hasFocus();
+    const bool inFocusedRow =
+        drawState.testFlag(gdSelected) && grid && grid->hasOption(goRowSelect) && grid->hasFocus();
     if (drawState.testFlag(gdFixed))
         state = CellState::Fixed;
     else if (drawState.testFlag(gdFocused) || inFocusedRow)

@@ -48,8 +48,8 @@ void QV_standard_grid::drawCell(int col, int row, const gui::Rect &rect, TGridDr
         return;
     const gui::OriginScope origin(m_canvas, {m_cell.rect.left, m_cell.rect.top});
     // What a subclass took off the cell's rectangle is its own to draw in.
-    const gui::ClipScope whole(m_canvas, withLines({std::min(rect.left - m_cell.rect.left, 0), 0, m_localRect.right,
-                                                    m_localRect.bottom}));
+    const gui::ClipScope whole(
+        m_canvas, withLines({std::min(rect.left - m_cell.rect.left, 0), 0, m_localRect.right, m_localRect.bottom}));
     if (m_cell.IsDrawFlag(CellPart::Background))
         drawCellBackground();
     if (m_cell.IsDrawFlag(CellPart::Text)) {
