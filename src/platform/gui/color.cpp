@@ -16,6 +16,7 @@ struct SystemColor {
 };
 
 constexpr std::array systemColors = std::to_array<SystemColor>({
+    {clActiveCaption, QPalette::Highlight, 0xD1B499},
     {clWindow, QPalette::Base, clWhite},
     {clWindowFrame, QPalette::Shadow, 0x646464},
     {clWindowText, QPalette::Text, clBlack},

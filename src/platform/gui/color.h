@@ -20,6 +20,7 @@ inline constexpr TColor clBlue = 0xFF0000;
 inline constexpr TColor clWhite = 0xFFFFFF;
 inline constexpr TColor clNone = 0x1FFFFFFF;
 
+inline constexpr TColor clActiveCaption = 0xFF000002;
 inline constexpr TColor clWindow = 0xFF000005;
 inline constexpr TColor clWindowFrame = 0xFF000006;
 inline constexpr TColor clWindowText = 0xFF000008;
