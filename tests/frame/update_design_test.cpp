@@ -1,3 +1,6 @@
+#include "controls/buttons/qv_custom_button.h"
+#include "controls/panels/qv_panel.h"
+#include "controls/panels/qv_splitter.h"
 #include "frame/vcl_qv/button_painting.h"
 #include "frame/vcl_qv/dialog.h"
 #include "frame/vcl_qv/update_design.h"
@@ -5,6 +8,7 @@
 #include "platform/gui/ribbon/page_control.h"
 #include "platform/gui/ribbon/ribbon.h"
 #include "platform/gui/widgets.h"
+#include "support/gui/input.h"
 #include "support/plugin.h"
 #include "support/test.h"
 
@@ -47,6 +51,53 @@ TEST_F(UpdateDesign, OnlyRegisteredWindowsFollowTheTheme)
         EXPECT_EQ(gui::skinOf(pages).kind, SkinKind::White);
         EXPECT_EQ(owned->Color(), firstColor);
     }
+}
+
+TEST_F(UpdateDesign, ColoursPanelsByTagAndExactClass)
+{
+    struct OwnPanel : QV_Panel {
+        using QV_Panel::QV_Panel;
+    };
+    const auto tagged = [](QV_Panel *panel, int tag) {
+        gui::setTag(panel, tag);
+        panel->setColor(clRed);
+        return panel;
+    };
+    QV_Panel *keeps = tagged(new QV_Panel(&form), -2);
+    QV_Panel *derived = tagged(new OwnPanel(keeps), 1);
+    QV_Panel *accented = tagged(new QV_Panel(derived), 3);
+    QV_Panel *follows = tagged(new QV_Panel(accented), -1);
+    QV_Panel *plain = tagged(new QV_Panel(&form), 4);
+    auto *splitter = new QV_splitter(plain);
+
+    for (const auto &[theme, borderHi, bevel] :
+         {std::tuple{Theme::Dark, 4, bvtStripes}, {Theme{7}, 4, bvtStripes}, {Theme::White, 0, bvtDots}}) {
+        changeTheme(theme);
+        form.updateLook();
+        EXPECT_THAT((std::array{keeps->Color(), derived->Color(), accented->Color(), follows->Color(), plain->Color()}),
+                    testing::ElementsAre(clRed, clRed, hostColor(3), hostColor(3), hostColor(0)));
+        EXPECT_EQ(keeps->ColorBorderHi(), hostColor(borderHi));
+        EXPECT_EQ(keeps->ColorBorderLo(), hostColor(5));
+        EXPECT_EQ(splitter->BevelType(), bevel);
+        EXPECT_EQ(splitter->Color(), hostColor(1));
+    }
+}
+
+TEST_F(UpdateDesign, ButtonsFollowTheThemeWhicheverUpdaterPaintsThem)
+{
+    QV_custom_button button(&form);
+    button.resize(60, 24);
+    button.set_selected(true);
+    const auto expectSkin = [&](SkinKind kind) {
+        EXPECT_EQ(test::pixelAt(button, {50, 12}), gui::toTColor(gui::Skin::of(kind).forPanels().hot));
+    };
+    {
+        const vcl_qv::UpdateDesign later(plugin.pluginId());
+        changeTheme(Theme::Blue);
+        expectSkin(SkinKind::Blue);
+    }
+    changeTheme(Theme::Dark);
+    expectSkin(SkinKind::Dark);
 }
 
 TEST(ButtonPainting, SplitButtonShowsWhichPartIsMeant)

@@ -40,7 +40,7 @@ gui::Rect arrowRect(const ButtonFace &face)
 
 void paintButton(QPainter &painter, const gui::Skin &skin, const ButtonFace &face, ButtonPhase phase)
 {
-    if (face.isSeparator && phase == ButtonPhase::Normal) {
+    if (face.isSeparator) {
         if (face.arrowBelow)
             skin.drawSeparator(painter, face.rect.inflated(0, -2).toQRect(), Qt::Vertical);
         else

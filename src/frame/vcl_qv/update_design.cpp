@@ -1,5 +1,8 @@
 #include "frame/vcl_qv/update_design.h"
 
+#include "controls/buttons/qv_custom_button.h"
+#include "controls/panels/qv_panel.h"
+#include "controls/panels/qv_splitter.h"
 #include "frame/vcl_qv/exact_cast.h"
 #include "frame/vcl_qv/window.h"
 #include "frame/viewer/functions.h"
@@ -13,6 +16,11 @@ namespace vcl_qv {
 namespace {
 
 enum ThemeCode { WhiteTheme = 0, BlueTheme = 1, DarkTheme = 2 };
+
+/// Indexes of the host's colours.
+enum HostColor { FormColor = 0, WindowColor = 1, BorderHiColor = 4, BorderLoColor = 5 };
+
+enum PanelTag { OwnColorTag = -2, ParentColorTag = -1 };
 
 struct Theme {
     gui::SkinKind skin;
@@ -35,6 +43,20 @@ Theme themeOf(viewer::PluginId pid)
 /// The living updaters form a chain, not a container: one that is a static object could outlive that.
 constinit UpdateDesign *newestUpdater = nullptr;
 
+ButtonFace faceOf(const QV_custom_button &button)
+{
+    return {.rect = gui::Rect::of(button.rect()),
+            .isSeparator = button.Separator(),
+            .down = button.Down(),
+            .enabled = button.isEnabled(),
+            .keepsPressedLook = button.DownWhenDisabled(),
+            .hasDropDown = button.PopupMenu() != nullptr,
+            .wholeButtonDrops = button.WholeBtnDropDown(),
+            .arrowBelow = button.Vertical(),
+            .arrowSize = button.DropDownWidth(),
+            .overArrow = button.mouseInDropDown()};
+}
+
 } // namespace
 
 UpdateDesign::UpdateDesign(viewer::PluginId pid)
@@ -42,6 +64,7 @@ UpdateDesign::UpdateDesign(viewer::PluginId pid)
     , m_buttonSkin(getCurrentRibbonSkin().forPanels())
     , m_older(std::exchange(newestUpdater, this))
 {
+    installButtonHooks();
 }
 
 UpdateDesign::~UpdateDesign()
@@ -85,7 +108,7 @@ TColor UpdateDesign::hostColor(int index) const
 
 TColor UpdateDesign::colorOfTag(int tag) const
 {
-    return hostColor(tag >= 1 && tag <= 3 ? tag : 0);
+    return hostColor(tag >= 1 && tag <= 3 ? tag : FormColor);
 }
 
 void UpdateDesign::updateForm(vcl::Frame *form) const
@@ -109,7 +132,13 @@ void UpdateDesign::updateChildControls(QWidget *container) const
 
 void UpdateDesign::updateControl(QWidget *control) const
 {
-    if (auto *pages = exactCast<gui::PageControl>(control))
+    if (auto *panel = exactCast<QV_Panel>(control))
+        updatePanel(panel);
+    else if (auto *splitter = exactCast<QV_splitter>(control))
+        updateSplitter(splitter);
+    else if (auto *button = exactCast<QV_custom_button>(control))
+        updateCustomButton(button);
+    else if (auto *pages = exactCast<gui::PageControl>(control))
         updatePageControl(pages);
     else if (auto *tabs = exactCast<gui::TabControl>(control))
         updateTabControl(tabs);
@@ -119,6 +148,34 @@ void UpdateDesign::updateControl(QWidget *control) const
         updateForm(form);
     else
         updateChildControls(control);
+}
+
+void UpdateDesign::updatePanel(QV_Panel *panel) const
+{
+    if (const int tag = gui::tag(panel); tag == ParentColorTag)
+        panel->setParentColor(true);
+    else if (tag != OwnColorTag)
+        panel->setColor(colorOfTag(tag));
+    panel->set_colors(1, hostColor(viewer::get_gui_theme(m_pid) == WhiteTheme ? FormColor : BorderHiColor));
+    panel->set_colors(0, hostColor(BorderLoColor));
+    updateChildControls(panel);
+}
+
+void UpdateDesign::updateSplitter(QV_splitter *splitter) const
+{
+    splitter->setBeveled(true);
+    if (const int theme = viewer::get_gui_theme(m_pid); theme == BlueTheme || theme == DarkTheme)
+        splitter->setBevelType(bvtStripes);
+    else if (theme == WhiteTheme)
+        splitter->setBevelType(bvtDots);
+    splitter->setColor(hostColor(WindowColor));
+    splitter->setColorBorderHi(hostColor(FormColor));
+    splitter->setColorBorderLo(hostColor(BorderLoColor));
+}
+
+void UpdateDesign::updateCustomButton(QV_custom_button *button) const
+{
+    button->setDropDownWidth(15);
 }
 
 void UpdateDesign::updatePageControl(gui::PageControl *pages) const
@@ -148,6 +205,52 @@ void UpdateDesign::updateLookAndFeel(QWidget *control) const
 void UpdateDesign::updateManager(gui::BarManager *manager) const
 {
     updateLookAndFeel(manager->window());
+}
+
+void UpdateDesign::installButtonHooks()
+{
+    // Bound to no updater, so that none can go and leave them dangling.
+    const auto hook = [](auto draw) {
+        return [draw](QV_custom_button *button, gui::Canvas &canvas) {
+            if (newestUpdater)
+                (newestUpdater->*draw)(button, canvas);
+        };
+    };
+    QV_custom_button::m_draw_normal = hook(&UpdateDesign::customButtonOnDrawNormal);
+    QV_custom_button::m_draw_hover = hook(&UpdateDesign::customButtonOnDrawHover);
+    QV_custom_button::m_draw_down = hook(&UpdateDesign::customButtonOnDrawDown);
+}
+
+void UpdateDesign::customButtonOnDrawNormal(QV_custom_button *button, gui::Canvas &canvas) const
+{
+    drawButton(button, canvas, ButtonPhase::Normal);
+}
+
+void UpdateDesign::customButtonOnDrawHover(QV_custom_button *button, gui::Canvas &canvas) const
+{
+    drawButton(button, canvas, ButtonPhase::Hover);
+}
+
+void UpdateDesign::customButtonOnDrawDown(QV_custom_button *button, gui::Canvas &canvas) const
+{
+    drawButton(button, canvas, ButtonPhase::Pressed);
+}
+
+void UpdateDesign::drawButton(QV_custom_button *button, gui::Canvas &canvas, ButtonPhase phase) const
+{
+    if (!canvas.painter())
+        return;
+    paintButton(*canvas.painter(), m_buttonSkin, faceOf(*button), phase);
+    if (button->PopupMenu() && !button->Separator())
+        customButtonDrawArrow(button, canvas);
+}
+
+void UpdateDesign::customButtonDrawArrow(QV_custom_button *button, gui::Canvas &canvas) const
+{
+    if (canvas.painter()) {
+        gui::drawMark(*canvas.painter(), arrowRect(faceOf(*button)).toQRect(), gui::Mark::Down,
+                      button->mouseInDropDown() ? m_buttonSkin.accent : m_buttonSkin.text);
+    }
 }
 
 } // namespace vcl_qv

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "frame/vcl_qv/button_painting.h"
 #include "frame/viewer/records.h"
 #include "platform/gui/color.h"
-#include "platform/gui/ribbon/skin.h"
+
+class QV_custom_button;
+class QV_Panel;
+class QV_splitter;
 
 namespace gui {
 class BarManager;
+class Canvas;
 class PageControl;
 class Ribbon;
 class TabControl;
@@ -40,13 +45,23 @@ public:
     void updateForm(vcl::Frame *form) const;
     /// A control gets the rule of its exact class; one of any other class has only its children updated.
     void updateChildControls(QWidget *container) const;
+    void updatePanel(QV_Panel *panel) const;
+    void updateSplitter(QV_splitter *splitter) const;
     void updatePageControl(gui::PageControl *pages) const;
     void updateTabControl(gui::TabControl *tabs) const;
     void updateRibbon(gui::Ribbon *ribbon) const;
+    void updateCustomButton(QV_custom_button *button) const;
     void updateLookAndFeel(QWidget *control) const;
     void updateManager(gui::BarManager *manager) const;
 
+    void customButtonOnDrawNormal(QV_custom_button *button, gui::Canvas &canvas) const;
+    void customButtonOnDrawHover(QV_custom_button *button, gui::Canvas &canvas) const;
+    void customButtonOnDrawDown(QV_custom_button *button, gui::Canvas &canvas) const;
+    void customButtonDrawArrow(QV_custom_button *button, gui::Canvas &canvas) const;
+
 private:
+    static void installButtonHooks();
+    void drawButton(QV_custom_button *button, gui::Canvas &canvas, ButtonPhase phase) const;
     void updateControl(QWidget *control) const;
     TColor hostColor(int index) const;
     TColor colorOfTag(int tag) const;

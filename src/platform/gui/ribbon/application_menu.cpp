@@ -24,8 +24,8 @@ void ApplicationMenu::build()
     m_extraPane->setVisible(hasPane);
     setContentsMargins(0, 0, paneSize.width(), 0);
     setMinimumHeight(paneSize.height() + 2);
-    placePane();
     PopupMenu::build();
+    placePane();
 }
 
 void ApplicationMenu::resizeEvent(QResizeEvent *event)
@@ -36,7 +36,9 @@ void ApplicationMenu::resizeEvent(QResizeEvent *event)
 
 void ApplicationMenu::placePane()
 {
-    const int paneWidth = contentsMargins().right();
+    // On a screen too narrow for both, the pane gives way to the commands.
+    const int commandsWidth = sizeHint().width() - contentsMargins().right();
+    const int paneWidth = std::max(width() - commandsWidth, 0);
     m_extraPane->setGeometry(width() - 1 - paneWidth, 1, paneWidth, height() - 2);
 }
 
