@@ -1,5 +1,6 @@
 #include "frame/tdx_popup.h"
 
+#include "controls/grids/qv_standard_grid.h"
 #include "platform/gui/ribbon/popup_menu.h"
 #include "platform/gui/ribbon/ribbon.h"
 
@@ -13,6 +14,11 @@ TdxPopup::TdxPopup(QWidget *control, gui::PopupMenu *menu, gui::Ribbon *ribbon)
         menu->setParent(ribbon, menu->windowFlags());
     if (!control)
         return;
+    if (auto *grid = qobject_cast<QV_standard_grid *>(control)) {
+        for (const int area : {1, 0})
+            grid->setPopupMenu(area, menu);
+        return;
+    }
     control->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(control, &QWidget::customContextMenuRequested, this, [this, control](const QPoint &position) {
         const QPoint onScreen = control->mapToGlobal(position);

@@ -1,3 +1,4 @@
+#include "controls/grids/qv_standard_grid.h"
 #include "foundation/settings/qv_config_list.h"
 #include "frame/bar_helpers.h"
 #include "frame/recent/last_opened_files_extra_pane.h"
@@ -106,14 +107,19 @@ TEST_F(RecentFiles, LinkHelpersFreeOnlyWhatTheyPromise)
     EXPECT_FALSE(named || tip);
 }
 
-TEST_F(RecentFiles, PopupAdapterOpensTheMenuForAPlainControl)
+TEST_F(RecentFiles, PopupAdapterOpensTheMenuForAPlainControlAndForAGrid)
 {
     manager.addItem("item", gui::BarItem::Kind::Button, "Entry");
-    auto *control = new QWidget(new QWidget(&window));
-    EXPECT_EQ((new TdxPopup(control, &manager.addMenu("menu", {"item"}), nullptr))->parent(), &window);
-    QContextMenuEvent request(QContextMenuEvent::Mouse, {1, 1}, {1, 1});
-    QApplication::sendEvent(control, &request);
-    EXPECT_THAT(test::menuEntries(), ElementsAre("Entry"));
+    gui::PopupMenu &menu = manager.addMenu("menu", {"item"});
+    auto *plain = new QWidget(new QWidget(&window));
+    auto *grid = new QV_standard_grid(&window);
+    for (const auto &[control, clicked] : {std::pair<QWidget *, QWidget *>{plain, plain}, {grid, grid->viewport()}}) {
+        EXPECT_EQ((new TdxPopup(control, &menu, nullptr))->parent(), &window);
+        QContextMenuEvent request(QContextMenuEvent::Mouse, {1, 1}, {1, 1});
+        QApplication::sendEvent(clicked, &request);
+        EXPECT_THAT(test::menuEntries(), ElementsAre("Entry"));
+        menu.close();
+    }
 }
 
 } // namespace

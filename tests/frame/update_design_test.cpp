@@ -1,4 +1,5 @@
 #include "controls/buttons/qv_custom_button.h"
+#include "controls/grids/qv_tree_grid.h"
 #include "controls/panels/qv_panel.h"
 #include "controls/panels/qv_splitter.h"
 #include "frame/vcl_qv/button_painting.h"
@@ -81,6 +82,37 @@ TEST_F(UpdateDesign, ColoursPanelsByTagAndExactClass)
         EXPECT_EQ(splitter->BevelType(), bevel);
         EXPECT_EQ(splitter->Color(), hostColor(1));
     }
+}
+
+TEST_F(UpdateDesign, GridOnAPageTakesTheHostsColoursAndTouchMode)
+{
+    auto *grid = new QV_tree_grid(&form);
+    (new gui::PageControl(&form))->addTab(grid, {});
+    plugin.host.touchMode = true;
+    changeTheme(Theme::Blue);
+    form.updateLook();
+
+    const QV_Colors &colors = grid->Colors();
+    // In the order of the host's indexes, from 4.
+    const std::array taken{colors.BorderHi(),
+                           colors.BorderLo(),
+                           colors.Background(),
+                           colors.LineColor(),
+                           colors.HeaderBorderHi(),
+                           colors.HeaderBorderLo(),
+                           grid->textElems()[TextStyle::Header].textColor,
+                           colors.GradientHi(),
+                           colors.GradientLo(),
+                           colors.FocusGradientHi(),
+                           colors.FocusGradientMid(),
+                           colors.FocusGradientLo(),
+                           colors.SelGradientHi(),
+                           colors.SelGradientMid(),
+                           colors.SelGradientLo()};
+    for (int index = 0; index < std::ssize(taken); ++index)
+        EXPECT_EQ(taken[index], hostColor(index + 4)) << index + 4;
+    EXPECT_EQ(grid->textElems()[TextStyle::Unavailable].backColor, hostColor(1));
+    EXPECT_TRUE(QV_standard_grid::touchMode);
 }
 
 TEST_F(UpdateDesign, ButtonsFollowTheThemeWhicheverUpdaterPaintsThem)

@@ -1,5 +1,6 @@
 #include "frame/vcl_qv/plugin_base.h"
 
+#include "controls/grids/qv_column_grid.h"
 #include "controls/util/system_message_box.h"
 #include "foundation/text/localization.h"
 #include "frame/module.h"
@@ -7,6 +8,7 @@
 #include "frame/vcl_qv/localizer.h"
 #include "frame/vcl_qv/update_design.h"
 #include "frame/vcl_qv/window.h"
+#include "frame/viewer/functions.h"
 #include "platform/gui/icons.h"
 
 namespace vcl_qv {
@@ -29,6 +31,7 @@ void PluginBase::on_plugin_load(viewer::PluginId id, bool flag, QWidget *hostWin
 {
     _pid = id;
     vcl::PluginBase::on_plugin_load(id, flag, hostWindow);
+    QV_column_grid::EnableColumnLocalization = true;
     SetLocalizationEvent(&PluginBase::getText);
     set_message_box_hook(show_system_message_box);
     gui::setIconFolder(get_file(u"images"));
@@ -46,6 +49,7 @@ void PluginBase::on_plugin_unload()
 
 void PluginBase::on_gui_colors_change()
 {
+    QV_standard_grid::touchMode = viewer::is_touch_mode(pluginId());
     UpdateDesign::skinChangedForAll();
     vcl::PluginBase::on_gui_colors_change();
 }

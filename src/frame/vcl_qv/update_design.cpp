@@ -1,6 +1,7 @@
 #include "frame/vcl_qv/update_design.h"
 
 #include "controls/buttons/qv_custom_button.h"
+#include "controls/grids/qv_tree_grid.h"
 #include "controls/panels/qv_panel.h"
 #include "controls/panels/qv_splitter.h"
 #include "frame/vcl_qv/exact_cast.h"
@@ -18,7 +19,24 @@ namespace {
 enum ThemeCode { WhiteTheme = 0, BlueTheme = 1, DarkTheme = 2 };
 
 /// Indexes of the host's colours.
-enum HostColor { FormColor = 0, WindowColor = 1, BorderHiColor = 4, BorderLoColor = 5 };
+enum HostColor { FormColor = 0, WindowColor = 1, BorderHiColor = 4, BorderLoColor = 5, HeaderTextColor = 10 };
+
+constexpr std::pair<QV_Colors::Slot, int> gridColors[] = {
+    {QV_Colors::SlotBorderHi, BorderHiColor},
+    {QV_Colors::SlotBorderLo, BorderLoColor},
+    {QV_Colors::SlotHeaderBorderHi, 8},
+    {QV_Colors::SlotHeaderBorderLo, 9},
+    {QV_Colors::SlotGradientHi, 11},
+    {QV_Colors::SlotGradientLo, 12},
+    {QV_Colors::SlotSelGradientHi, 16},
+    {QV_Colors::SlotSelGradientLo, 18},
+    {QV_Colors::SlotSelGradientMid, 17},
+    {QV_Colors::SlotFocusGradientHi, 13},
+    {QV_Colors::SlotFocusGradientLo, 15},
+    {QV_Colors::SlotFocusGradientMid, 14},
+    {QV_Colors::SlotLineColor, 7},
+    {QV_Colors::SlotBackground, 6},
+};
 
 enum PanelTag { OwnColorTag = -2, ParentColorTag = -1 };
 
@@ -136,6 +154,8 @@ void UpdateDesign::updateControl(QWidget *control) const
         updatePanel(panel);
     else if (auto *splitter = exactCast<QV_splitter>(control))
         updateSplitter(splitter);
+    else if (auto *grid = exactCast<QV_tree_grid>(control))
+        updateGrid(grid);
     else if (auto *button = exactCast<QV_custom_button>(control))
         updateCustomButton(button);
     else if (auto *pages = exactCast<gui::PageControl>(control))
@@ -171,6 +191,17 @@ void UpdateDesign::updateSplitter(QV_splitter *splitter) const
     splitter->setColor(hostColor(WindowColor));
     splitter->setColorBorderHi(hostColor(FormColor));
     splitter->setColorBorderLo(hostColor(BorderLoColor));
+}
+
+void UpdateDesign::updateGrid(QV_tree_grid *grid) const
+{
+    for (const auto &[slot, index] : gridColors)
+        grid->Colors().set_colors(slot, hostColor(index));
+    TEXT_ELEM *styles = grid->textElems();
+    styles[TextStyle::Header].textColor = hostColor(HeaderTextColor);
+    styles[TextStyle::Unavailable].backColor = hostColor(WindowColor);
+    styles[TextStyle::Ordinary].backColor = clWhite;
+    grid->UpdateFrame();
 }
 
 void UpdateDesign::updateCustomButton(QV_custom_button *button) const

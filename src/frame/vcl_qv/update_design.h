@@ -7,6 +7,7 @@
 class QV_custom_button;
 class QV_Panel;
 class QV_splitter;
+class QV_tree_grid;
 
 namespace gui {
 class BarManager;
@@ -47,6 +48,8 @@ public:
     void updateChildControls(QWidget *container) const;
     void updatePanel(QV_Panel *panel) const;
     void updateSplitter(QV_splitter *splitter) const;
+    /// Also recolours the text styles, which all grids share by default.
+    void updateGrid(QV_tree_grid *grid) const;
     void updatePageControl(gui::PageControl *pages) const;
     void updateTabControl(gui::TabControl *tabs) const;
     void updateRibbon(gui::Ribbon *ribbon) const;
