@@ -6,8 +6,6 @@
 #include <QPainter>
 #include <QWheelEvent>
 
-#include <ranges>
-
 namespace gui {
 namespace {
 
@@ -69,7 +67,8 @@ int RibbonTab::shrinkGroupsToFit()
     for (RibbonGroup *group : m_groups)
         group->setSizeLimit(ButtonSize::Large);
     for (const ButtonSize limit : {ButtonSize::Small, ButtonSize::IconOnly}) {
-        for (RibbonGroup *group : m_groups | std::views::reverse) {
+        for (auto last = m_groups.rbegin(); last != m_groups.rend(); ++last) {
+            RibbonGroup *group = *last;
             if (total <= width())
                 return total;
             if (const int saved = group->widthFor(group->sizeLimit()) - group->widthFor(limit); saved > 0) {
