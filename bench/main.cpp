@@ -1,6 +1,9 @@
 #include "engine_benchmarks.h"
 #include "frame/viewer/functions.h"
+#include "grid_benchmarks.h"
 #include "ratios.h"
+
+#include <QApplication>
 
 #include <vector>
 
@@ -15,7 +18,11 @@ int main(int argc, char **argv)
     if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
         return 2;
 
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QApplication application(count, arguments.data());
+
     viewer::load_viewer_functions();
     bench::addEngineBenchmarks();
+    bench::addGridBenchmarks();
     return bench::runAndReport() ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 #include "controls/grids/qv_column_grid.h"
 
 #include "controls/edits/qv_grid_capability.h"
+#include "controls/grids/grid_accessible.h"
 #include "foundation/text/localization.h"
 #include "platform/core/text.h"
 #include "platform/core/windows1250.h"
@@ -12,6 +13,8 @@
 
 QV_column_grid::QV_column_grid(QWidget *parent)
     : QV_editors_grid(parent)
+    , m_accessibility(std::make_unique<QV::AccessibleProvider>(
+          *this, [this] { return EnableAccessibility ? std::make_unique<QV::GridAccessible>(this) : nullptr; }))
 {
     resetColumnOrder();
     createMenu();

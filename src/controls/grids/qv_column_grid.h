@@ -6,6 +6,11 @@
 
 class QAction;
 class QV_save_dialog;
+class Tdlg_cols;
+
+namespace QV {
+class AccessibleProvider;
+}
 
 namespace config {
 class Grid;
@@ -134,6 +139,8 @@ public:
     bool getIsMenuButtonDown() const { return m_buttonDown; }
     QMenu &gridMenu() const { return *m_menu; }
     void switchOneLineList();
+    void executeColumnDialog();
+    void load_cols_to_list(Tdlg_cols *dialog);
 
     void MouseDown(const QMouseEvent &event) override;
     void MouseMove(const QMouseEvent &event) override;
@@ -192,4 +199,6 @@ private:
 
     int m_pressY = 0;
     TGridCoord m_pressedCell;
+
+    std::unique_ptr<QV::AccessibleProvider> m_accessibility;
 };

@@ -9,7 +9,7 @@ void QV_column_grid::createMenu()
 {
     m_menu = new QMenu(this);
     m_menu->setObjectName("gridMenu");
-    m_columnsItem = addMenuItem("itemChooseColumns", TXT_GRID_CHOOSE_COLUMNS, 0, {});
+    m_columnsItem = addMenuItem("itemChooseColumns", TXT_GRID_CHOOSE_COLUMNS, 0, [this] { executeColumnDialog(); });
     m_columnsItem->setVisible(false);
     m_exportItem = addMenuItem("itemExport", TXT_GRID_EXPORT_INTO_FILE, 1, {});
     m_exportItem->setEnabled(EnableExport);

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace bench {
+
+/// They need a QApplication.
+void addGridBenchmarks();
+
+} // namespace bench
