@@ -1,12 +1,128 @@
 #pragma once
 
+#include "engine/objects/model_data_holder.h"
 #include "frame/vcl_qv/plugin_base.h"
 
-/// The one plug-in object of the process.
+#include <QWidget>
+
+#include <memory>
+
+class KXFReader;
+class KXFWriter;
+class SelectorsFile;
+class Settings;
+class TformPentrova;
+
+namespace config {
+class GridsConfig;
+}
+
+namespace library {
+template <class Item>
+class Library;
+}
+
+namespace predicate {
+class Selector;
+}
+
+/// The one plug-in object of the process: it answers the host, and owns the groups, the settings and the library.
 class Plugin : public vcl_qv::PluginBase {
 public:
+    using SelectorLibrary = library::Library<predicate::Selector>;
+
     explicit Plugin(cpp::ModuleHandle module);
+    ~Plugin() override;
+
+    /// The global `plugin`; null when that is of another class.
+    static Plugin *current();
 
     int get_api_version_minor() override { return 50; }
     void get_plugin_info(viewer::PluginInfo *info) override;
+    void on_plugin_load(viewer::PluginId id, bool flag, QWidget *hostWindow) override;
+    void on_plugin_unload() override;
+    bool on_can_clear_model() override;
+    void on_selection_change() override;
+    void on_context_menu() override;
+    void on_property_change() override;
+    void on_object_list_changed() override;
+    void on_button_click(int button) override;
+    /// True when the main window exists.
+    bool on_model_load_v2(bool flag) override;
+    void on_model_save_v2() override;
+
+    /// A file-dialog filter with one entry.
+    static QString getFilterText(const char *descriptionKey, const char *extensionKey);
+    QString getVersion() const;
+
+    ModelDataHolder &modelData() { return m_modelData; }
+    /// Both exist from on_plugin_load() on.
+    Settings &settings() const { return *m_settings; }
+    SelectorLibrary &selectorLibrary() const { return *m_library; }
+    /// Null until the main button is first clicked.
+    QWidget *getFormPentrovaHandle() const { return m_form; }
+
+    // The groups
+
+    SelectorsFile &document() const { return *m_document; }
+    /// Frees the present groups: close their editors first, and rebuild the tree at once.
+    void setDocument(std::unique_ptr<SelectorsFile> document);
+    /// An invalid index appends.
+    void addGroupFromSelection(int index);
+    /// To the editor's copy while the group is open in one.
+    void addSelectedObjcetsToGroup(const QString &name);
+    /// Leaves the main window's tree to the caller.
+    void updateGroupObjects();
+
+    // Marks of unsaved data: the host's on its project, the document's own, and both.
+
+    void viewerDataWasChanged(bool changed);
+    void pluginDataWasChanged(bool changed);
+    void dataWasChanged(bool changed);
+
+    // The host's project file
+
+    /// Empty unless what the host has loaded is a project.
+    QString getLoadedKxfPath() const;
+    /// Nothing for a project without our entry. A damaged entry throws and leaves the groups alone.
+    void loadGroupsFromKXF(KXFReader &reader);
+    /// Reports a failure itself.
+    bool saveGroupsToKXF(KXFWriter &writer);
+
+    // The selector library's window
+
+    /// The library's own selector; null unless the user chose one.
+    const predicate::Selector *loadSelectorFromLibrary();
+    void saveSelectorToLibrary(const predicate::Selector &selector);
+
+private:
+    struct Buttons {
+        std::int32_t main = 0;
+        std::int32_t addGroup = 0;
+        std::int32_t addObjects = 0;
+        std::int32_t separator = 0;
+        std::vector<std::int32_t> pool;             ///< the host cannot delete a button, so they are used again
+        std::map<std::int32_t, QString> groupNames; ///< of the pool's buttons that are shown
+    };
+
+    TformPentrova *form() const;
+    void loadSettings();
+    void loadLibrary();
+    void refreshCaption();
+
+    // plugin_buttons.cpp
+    void createButtons();
+    void describeButton(std::int32_t button, const char *captionKey, const char *hintKey, const QString &image);
+    void createButtonsGroups();
+    void buttonPentrovaOnClick();
+    void buttonAddGroupPopupOnClick() { addGroupFromSelection(-1); }
+    void buttonGroupOnClick(int button);
+
+    ModelDataHolder m_modelData;
+    std::unique_ptr<Settings> m_settings;
+    std::unique_ptr<SelectorLibrary> m_library;
+    std::unique_ptr<SelectorsFile> m_document;
+    std::unique_ptr<config::GridsConfig> m_gridsConfig;
+    Buttons m_buttons;
+    QPointer<QWidget> m_form; ///< the host's window may take it along
 };

@@ -28,6 +28,18 @@ auto guarded(Function &&function) noexcept -> decltype(function())
     }
 }
 
+/// Runs the function and answers what it threw, or null: for a caller that must put things in order before it reports.
+template <class Function>
+[[nodiscard]] std::exception_ptr failureOf(Function &&function) noexcept
+{
+    try {
+        std::forward<Function>(function)();
+        return nullptr;
+    } catch (...) {
+        return std::current_exception();
+    }
+}
+
 /// An event is a public member named On...; by convention the sender is its first argument.
 template <class... Arguments>
 using Event = std::function<void(Arguments...)>;

@@ -2,6 +2,7 @@
 
 #include "platform/gui/modal.h"
 
+#include <QApplication>
 #include <QMessageBox>
 
 #include <array>
@@ -35,6 +36,11 @@ const auto &pick(const Table &table, unsigned index)
 
 int messageBox(QWidget *owner, const QString &text, const QString &caption, unsigned flags)
 {
+    // Qt would end the process.
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        qWarning("%s: %s", qUtf8Printable(caption), qUtf8Printable(text));
+        return IDCANCEL;
+    }
     const auto &ids = pick(buttonSets, flags & 0xF);
     const Modal<Box> box(pick(icons, flags >> 4 & 0xF), caption, text, Box::NoButton, owner);
     box->setTextFormat(Qt::PlainText);

@@ -2,6 +2,7 @@
 
 #include "frame/module.h"
 #include "frame/vcl_qv/plugin_base.h"
+#include "platform/core/error.h"
 #include "platform/core/format.h"
 #include "platform/core/text.h"
 #include "platform/gui/message_box.h"
@@ -24,6 +25,17 @@ int show(QWidget *owner, const char *captionKey, unsigned flags, const char *key
 void showError(QWidget *owner, const char *key, const QString &text)
 {
     show(owner, "text.Error", MB_OK | MB_ICONERROR, key, text);
+}
+
+void showException(QWidget *owner, const std::exception_ptr &error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &known) {
+        showError(owner, "message.Error", platform::messageOf(known));
+    } catch (...) {
+        showError(owner, "message.UnknownError");
+    }
 }
 
 void showWarning(QWidget *owner, const char *key, const QString &text)

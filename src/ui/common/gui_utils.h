@@ -6,12 +6,16 @@
 
 #include <QString>
 
+#include <exception>
+
 class QAbstractButton;
 class QWidget;
 
 namespace gui_utils {
 
 void showError(QWidget *owner, const char *key, const QString &text = {});
+/// "message.Error" with the exception's text, or "message.UnknownError" for one that has none.
+void showException(QWidget *owner, const std::exception_ptr &error);
 void showWarning(QWidget *owner, const char *key, const QString &text = {});
 /// True only for Yes.
 bool askYesNoQuestion(QWidget *owner, const char *key, const QString &text1 = {}, const QString &text2 = {});
