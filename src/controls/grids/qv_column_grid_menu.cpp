@@ -96,6 +96,9 @@ void QV_column_grid::MouseMove(const QMouseEvent &event)
     constexpr int dragThreshold = 11;
     const QPoint point = event.position().toPoint();
     const int row = m_pressedCell.row;
+    // The release may have gone to a menu.
+    if (event.buttons() == Qt::NoButton)
+        CancelMouseDown();
     if (GridState() != gsRowMoving && hasOption(goRowMoving) && IsMouseDown() &&
         std::abs(point.y() - m_pressY) >= dragThreshold && !getActiveEditor() && isDataCell(m_pressedCell) &&
         BeginRowDrag(row, row, point)) {

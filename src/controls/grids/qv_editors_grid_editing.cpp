@@ -98,8 +98,7 @@ void QV_editors_grid::updateEditorRect()
 
 void QV_editors_grid::fitCurrentRow()
 {
-    if (AutoRowHeight())
-        UpdateRowHeight(Row(), getActiveEditor() != nullptr);
+    UpdateRowHeight(Row(), getActiveEditor() != nullptr);
     updateScrollRange();
     Invalidate();
 }
