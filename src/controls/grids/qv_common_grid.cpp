@@ -15,7 +15,7 @@ QV_common_grid::~QV_common_grid()
 {
     if (m_sort_grid == this)
         m_sort_grid = nullptr;
-    m_hint->hide();
+    m_hint->ReleaseHint();
     if (--m_ref_count == 0)
         deinitialize_static_variables();
 }
@@ -94,7 +94,7 @@ int QV_common_grid::sort_col_proc(void *const *item1, void *const *item2)
 void QV_common_grid::MouseDown(const QMouseEvent &event)
 {
     const QPointer<QV_common_grid> alive = this;
-    m_hint->hide();
+    m_hint->ReleaseHint();
     QV_column_grid::MouseDown(event);
     if (alive && OnSortCol && event.button() == Qt::LeftButton && !getIsMenuButtonDown())
         sortByHeaderClick(event.position().toPoint());
@@ -120,8 +120,8 @@ void QV_common_grid::sortByHeaderClick(QPoint point)
 
 void QV_common_grid::MouseMove(const QMouseEvent &event)
 {
-    if (!showHint(MouseCoord(event.position().toPoint())))
-        m_hint->hide();
+    if (event.buttons() != Qt::NoButton || !showHint(MouseCoord(event.position().toPoint())))
+        m_hint->ReleaseHint();
     QV_column_grid::MouseMove(event);
 }
 
@@ -144,26 +144,29 @@ bool QV_common_grid::showHint(TGridCoord cell)
     const QPoint corner = viewport()->mapToGlobal(QPoint(m_cell.rect.left, m_cell.rect.top));
     const int left = corner.x() + m_textRect.left - 1;
     m_hint->setFont(m_canvas.font);
-    m_hint->ActivateHint({left, corner.y() + m_textRect.top - 1, left + width + 7, corner.y() + m_localRect.bottom - 3},
+    m_hint->ActivateHint(viewport(),
+                         {left, corner.y() + m_textRect.top - 1, left + width + 7, corner.y() + m_localRect.bottom - 3},
                          text);
     return true;
 }
 
 bool QV_common_grid::viewportEvent(QEvent *event)
 {
-    if (event->type() == QEvent::Leave || event->type() == QEvent::Hide)
-        m_hint->hide();
+    if (event->type() == QEvent::Leave)
+        m_hint->pointerLeft();
+    else if (event->type() == QEvent::Hide)
+        m_hint->ReleaseHint();
     return QV_column_grid::viewportEvent(event);
 }
 
 void QV_common_grid::focusOutEvent(QFocusEvent *event)
 {
-    m_hint->hide();
+    m_hint->ReleaseHint();
     QV_column_grid::focusOutEvent(event);
 }
 
 void QV_common_grid::TopLeftChanged()
 {
-    m_hint->hide();
+    m_hint->ReleaseHint();
     QV_column_grid::TopLeftChanged();
 }

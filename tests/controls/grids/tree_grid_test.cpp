@@ -110,6 +110,11 @@ TEST_F(TreeGridTest, AHintShowsTheTextThatDoesNotFit)
     moveMouse(centerOf(Note, 2));
     EXPECT_TRUE(hint.isVisible());
     EXPECT_EQ(hint.Caption(), "a note that is much too long for its column");
+    QTest::mouseClick(&hint, Qt::LeftButton, {}, {10, 5});
+    EXPECT_EQ(current(), std::pair(+Note, 2));
+    EXPECT_FALSE(hint.isVisible());
+
+    moveMouse(centerOf(Note, 2));
     moveMouse(centerOf(Name, 2));
     EXPECT_FALSE(hint.isVisible());
 }
