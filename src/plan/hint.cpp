@@ -6,9 +6,10 @@
 
 namespace QV {
 
-// It lies under the pointer, and must not take the mouse from the plan.
+// It lies under the pointer, and must not take the mouse from the plan. A tool tip stays on top anyway, but unless
+// that is spelt out Qt's X11 backend makes the window anew when showing it, and forgets that it lets input through.
 THint::THint(QWidget *owner)
-    : QWidget(owner, Qt::ToolTip | Qt::WindowTransparentForInput)
+    : QWidget(owner, Qt::ToolTip | Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput)
 {
     setObjectName("hint");
     setAttribute(Qt::WA_ShowWithoutActivating);

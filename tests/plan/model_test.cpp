@@ -116,6 +116,15 @@ TEST_F(PlanModelTest, ScrollingStaysInTheRange)
     EXPECT_EQ(std::pair(plan.Rows()->First(), plan.Rows()->Last()), std::pair(0, 20));
 }
 
+TEST(PlanModel, ARowSelectedBeforeThePlanHasASizeScrollsOnlyAsFarAsNeeded)
+{
+    PlanModel plan;
+    const Schedule schedule(plan);
+    plan.SelectRow(12);
+    plan.setClientSize({800, 290});
+    EXPECT_EQ(plan.Rows()->First(), 3);
+}
+
 TEST_F(PlanModelTest, ZoomAndWidth)
 {
     const std::tuple<int, TViewType, int> cases[] = {

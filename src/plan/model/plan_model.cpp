@@ -89,7 +89,7 @@ bool PlanModel::SelectWork(TWork *work)
     m_selectedWork = work;
     if (work && work->end < m_days.First())
         m_days.scrollTo(work->end - 1);
-    else if (work && work->begin > m_days.Last())
+    else if (work && hasSize() && work->begin > m_days.Last())
         m_days.scrollTo(work->begin - m_days.wholeInView() + 1);
     m_links.SelectLinks(work);
     InvalidateGantt();

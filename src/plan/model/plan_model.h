@@ -110,6 +110,8 @@ public:
 
     int ClientWidth() const { return m_clientSize.width(); }
     int ClientHeight() const { return m_clientSize.height(); }
+    /// False until the plan is first shown. Selecting does not scroll until then.
+    bool hasSize() const { return !m_clientSize.isEmpty(); }
     void setClientSize(QSize size);
     /// Right of the grid and below the header.
     gui::Rect chartRect() const { return {m_columns.Width(), m_columns.Height(), ClientWidth(), ClientHeight()}; }

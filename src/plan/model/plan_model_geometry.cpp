@@ -23,9 +23,12 @@ int floorOf(int numerator, int denominator)
 
 void PlanModel::setClientSize(QSize size)
 {
+    const bool hadSize = hasSize();
     m_clientSize = size;
     m_rows.Update();
     m_days.Update();
+    if (!hadSize && m_selectedRow)
+        m_rows.reveal(m_selectedRow->Index());
 }
 
 int PlanModel::DayToPixel(int day, bool clip) const

@@ -35,6 +35,8 @@ TRow *TRows::find(RowKey key) const
 
 void TRows::reveal(int index)
 {
+    if (!m_plan.hasSize())
+        return;
     if (index < m_first)
         scrollTo(index);
     else if (index >= m_last)
