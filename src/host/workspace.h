@@ -25,6 +25,8 @@ public:
     bool open(Model model);
     /// Adds a model file, or a project's model files, to those loaded.
     void add(const QString &path);
+    /// Tells the plug-in of the model as it stands. open() and add() do this themselves.
+    void reportModelLoad();
     /// The path must end in .kxf, by which a project is told from a model file.
     void saveProject(const QString &path);
 
@@ -45,7 +47,6 @@ public:
 
 private:
     bool replace(Model model, ProjectContent content, const QString &path);
-    void reportModelLoad();
 
     std::optional<PluginModule> m_module;
     QString m_projectPath;

@@ -7,12 +7,12 @@
 #include "engine/model/selectors_file.h"
 #include "engine/text/text_source.h"
 #include "frame/module.h"
-#include "frame/vcl_qv/dialog.h"
 #include "frame/viewer/functions.h"
 #include "platform/core/format.h"
 #include "platform/core/os.h"
 #include "platform/core/text.h"
 #include "ui/common/gui_utils.h"
+#include "ui/main_window/form_pentrova.h"
 #include "ui/settings.h"
 
 #include <QApplication>
@@ -111,6 +111,28 @@ void Plugin::on_plugin_unload()
         m_gridsConfig->save_config();
     if (m_settings)
         m_settings->save_config();
+}
+
+void Plugin::buttonPentrovaOnClick()
+{
+    if (!QCoreApplication::instance()) {
+        static int argumentCount = 0;
+        m_application = std::make_unique<QApplication>(argumentCount, nullptr);
+    }
+    if (!m_form) {
+        m_form = new TformPentrova(*this);
+        registerWindow(m_form);
+    }
+    m_form->setWindowState(m_form->windowState() & ~Qt::WindowMinimized);
+    m_form->setMinimumSize(400, 250);
+    m_form->show();
+    m_form->raise();
+    m_form->activateWindow();
+}
+
+QWidget *Plugin::getFormPentrovaHandle() const
+{
+    return m_form;
 }
 
 QString Plugin::getFilterText(const char *descriptionKey, const char *extensionKey)

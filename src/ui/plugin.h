@@ -3,12 +3,12 @@
 #include "engine/objects/model_data_holder.h"
 #include "frame/vcl_qv/plugin_base.h"
 
-#include <QWidget>
-
+#include <functional>
 #include <memory>
 
 class KXFReader;
 class KXFWriter;
+class QApplication;
 class SelectorsFile;
 class Settings;
 class TformPentrova;
@@ -60,12 +60,12 @@ public:
     Settings &settings() const { return *m_settings; }
     SelectorLibrary &selectorLibrary() const { return *m_library; }
     /// Null until the main button is first clicked.
-    QWidget *getFormPentrovaHandle() const { return m_form; }
+    QWidget *getFormPentrovaHandle() const;
 
     // The groups
 
     SelectorsFile &document() const { return *m_document; }
-    /// Frees the present groups: close their editors first, and rebuild the tree at once.
+    /// Closes the editors and frees the present groups; the caller has the main window's tree rebuilt at once.
     void setDocument(std::unique_ptr<SelectorsFile> document);
     /// An invalid index appends.
     void addGroupFromSelection(int index);
@@ -105,24 +105,27 @@ private:
         std::map<std::int32_t, QString> groupNames; ///< of the pool's buttons that are shown
     };
 
-    TformPentrova *form() const;
     void loadSettings();
     void loadLibrary();
+    void buttonPentrovaOnClick();
     void refreshCaption();
+    /// Runs what replaces or recomputes the groups. The main window follows even when it fails, before that is
+    /// reported.
+    void followModelChange(const std::function<void()> &update);
 
     // plugin_buttons.cpp
     void createButtons();
     void describeButton(std::int32_t button, const char *captionKey, const char *hintKey, const QString &image);
     void createButtonsGroups();
-    void buttonPentrovaOnClick();
     void buttonAddGroupPopupOnClick() { addGroupFromSelection(-1); }
     void buttonGroupOnClick(int button);
 
+    std::unique_ptr<QApplication> m_application; ///< only in a host that has none
     ModelDataHolder m_modelData;
     std::unique_ptr<Settings> m_settings;
     std::unique_ptr<SelectorLibrary> m_library;
     std::unique_ptr<SelectorsFile> m_document;
     std::unique_ptr<config::GridsConfig> m_gridsConfig;
     Buttons m_buttons;
-    QPointer<QWidget> m_form; ///< the host's window may take it along
+    QPointer<TformPentrova> m_form; ///< the host's window may take it along
 };

@@ -88,8 +88,6 @@ void Plugin::on_button_click(int button)
         buttonGroupOnClick(button);
 }
 
-void Plugin::buttonPentrovaOnClick() {}
-
 void Plugin::buttonGroupOnClick(int button)
 {
     if (const auto found = m_buttons.groupNames.find(button); found != m_buttons.groupNames.end())

@@ -1,9 +1,24 @@
 // What the host's events and the host's selection do to the groups.
 #include "engine/model/selectors_file.h"
+#include "ui/common/gui_utils.h"
+#include "ui/main_window/form_pentrova.h"
 #include "ui/plugin.h"
+
+namespace {
+
+bool addSelectedObjects(model::Group &group)
+{
+    objects::ObjectIds ids;
+    objectsInfo.getSelectedObjects(ids);
+    return group.addObjectsToList(ids) > 0;
+}
+
+} // namespace
 
 void Plugin::setDocument(std::unique_ptr<SelectorsFile> document)
 {
+    if (m_form)
+        m_form->forceEditorsExit(/*cancel=*/true);
     m_document = std::move(document);
 }
 
@@ -12,20 +27,26 @@ void Plugin::addGroupFromSelection(int index)
     model::GroupManager &groups = m_document->groups;
     auto group =
         std::make_unique<model::Group>(predicate::Mode::List, groups.getUniqueGroupName(getText("text.NewGroup")));
-    objects::ObjectIds ids;
-    objectsInfo.getSelectedObjects(ids);
-    group->addObjectsToList(ids);
-    if (groups.insertGroup(index, std::move(group)))
-        dataWasChanged(true);
+    addSelectedObjects(*group);
+    const model::Group *added = group.get();
+    if (!groups.insertGroup(index, std::move(group)))
+        return;
+    dataWasChanged(true);
+    if (m_form)
+        m_form->insertGroupOnTree(added, index);
 }
 
 void Plugin::addSelectedObjcetsToGroup(const QString &name)
 {
-    objects::ObjectIds ids;
-    objectsInfo.getSelectedObjects(ids);
-    if (const auto released = m_document->groups.releaseGroup(name);
-        released.group && released.group->addObjectsToList(ids) > 0)
+    const model::Group *group = m_document->groups.getGroup(name);
+    if (!group)
+        return;
+    if (m_form)
+        m_form->forceEditorsExit(/*cancel=*/true);
+    if (addSelectedObjects(*m_document->groups.releaseGroup(name).group))
         dataWasChanged(true);
+    if (m_form)
+        m_form->recreateGroupChildNodesOnTree(group, /*select=*/true);
 }
 
 void Plugin::updateGroupObjects()
@@ -40,7 +61,11 @@ bool Plugin::on_can_clear_model()
     return true;
 }
 
-void Plugin::on_selection_change() {}
+void Plugin::on_selection_change()
+{
+    if (m_form)
+        m_form->onSelectionChange();
+}
 
 void Plugin::on_property_change()
 {
@@ -49,6 +74,19 @@ void Plugin::on_property_change()
 
 void Plugin::on_object_list_changed()
 {
-    m_modelData.clearCachedModelData();
-    updateGroupObjects();
+    followModelChange([this] {
+        m_modelData.clearCachedModelData();
+        updateGroupObjects();
+    });
+}
+
+void Plugin::followModelChange(const std::function<void()> &update)
+{
+    if (m_form)
+        m_form->forceEditorsExit(/*cancel=*/true);
+    const std::exception_ptr failure = platform::failureOf(update);
+    if (m_form)
+        m_form->onModelLoad();
+    if (failure)
+        gui_utils::showException(hostWindow(), failure);
 }

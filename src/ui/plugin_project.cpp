@@ -1,10 +1,10 @@
 // The groups in the host's project file, and the marks of unsaved data.
 #include "engine/model/selectors_file.h"
 #include "frame/viewer/functions.h"
-#include "platform/core/event.h"
 #include "platform/core/text.h"
 #include "ui/common/gui_utils.h"
 #include "ui/kxf.h"
+#include "ui/main_window/form_pentrova.h"
 #include "ui/plugin.h"
 
 namespace {
@@ -22,10 +22,9 @@ QString Plugin::getLoadedKxfPath() const
 bool Plugin::on_model_load_v2(bool)
 {
     on_model_load();
-    if (!viewer::file_was_added(pluginId()))
-        setDocument(std::make_unique<SelectorsFile>());
-
-    const std::exception_ptr failure = platform::failureOf([this] {
+    followModelChange([this] {
+        if (!viewer::file_was_added(pluginId()))
+            setDocument(std::make_unique<SelectorsFile>());
         m_modelData.clearCachedModelData();
         // A project that is only added to the model must not replace the user's groups.
         if (m_document->groups.getGroupsCount() > 0) {
@@ -35,8 +34,6 @@ bool Plugin::on_model_load_v2(bool)
             loadGroupsFromKXF(reader);
         }
     });
-    if (failure)
-        gui_utils::showException(hostWindow(), failure);
     return !m_form.isNull();
 }
 
@@ -94,4 +91,8 @@ void Plugin::dataWasChanged(bool changed)
     pluginDataWasChanged(changed);
 }
 
-void Plugin::refreshCaption() {}
+void Plugin::refreshCaption()
+{
+    if (m_form)
+        m_form->post({TformPentrova::Message::Caption});
+}

@@ -121,7 +121,8 @@ void DrawColumnButton(Canvas &canvas, const Rect &rect, bool pressed, const QV_C
 {
     DrawGradient(canvas, rect, pressed ? colors.GradientLo() : colors.GradientHi(),
                  pressed ? colors.GradientHi() : colors.GradientLo());
-    canvas.pen.color = clBlack;
+    const bool isOnDarkHeader = gui::toQColor(colors.GradientHi()).value() < 128;
+    canvas.pen.color = isOnDarkHeader ? clWhite : clBlack;
     DrawColumnGlyph(canvas, rect, pressed);
     DrawBorders(canvas, rect, colors, true);
     canvas.pen.color = clSilver;

@@ -7,6 +7,7 @@
 
 #include <QActionGroup>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStatusBar>
@@ -65,9 +66,12 @@ MainWindow::MainWindow()
         platform::guarded([&] { createContextMenu()->exec(m_tree->viewport()->mapToGlobal(position)); });
     });
     m_workspace.host.project.OnModifiedChange = m_workspace.OnSave = [this] { updateTitle(); };
-    m_workspace.OnModelChange = [this] {
+    // Not a message, which the status tips of the menus would wipe.
+    auto *objectCount = new QLabel(this);
+    statusBar()->addWidget(objectCount);
+    m_workspace.OnModelChange = [this, objectCount] {
         m_tree->reload();
-        statusBar()->showMessage(QString("%1 objects").arg(m_workspace.host.model.objects().size()));
+        objectCount->setText(QString("%1 objects").arg(m_workspace.host.model.objects().size()));
         updateTitle();
     };
     setTheme(m_workspace.host.theme);
@@ -97,7 +101,7 @@ void MainWindow::createCommands(QToolBar *toolBar)
         if (const QString path = askForModel("Add model"); !path.isEmpty())
             attempt([&] { m_workspace.add(path); });
     };
-    onToolBar(addCommand(file, "actionOpen", "&Open...", openModel), QStyle::SP_DirOpenIcon, QKeySequence::Open);
+    onToolBar(addCommand(file, "actionOpen", "&Open...", openModel), QStyle::SP_DialogOpenButton, QKeySequence::Open);
     onToolBar(addCommand(file, "actionAddModel", "&Add model...", addModel), QStyle::SP_FileDialogNewFolder, {});
     onToolBar(addCommand(file, "actionSaveProject", "&Save project", [this] { save(false); }),
               QStyle::SP_DialogSaveButton, QKeySequence::Save);
