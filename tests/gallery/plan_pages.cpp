@@ -8,6 +8,7 @@
 #include "platform/gui/icons.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 
 using namespace QV;
 
@@ -52,6 +53,7 @@ std::vector<Task> officeBuilding()
 
 gui::ImageList *imagesOf(QObject &owner, std::initializer_list<const char *> names)
 {
+    gui::setIconFolder(QCoreApplication::applicationDirPath() + "/../plugins/pentrova_data/images");
     auto *images = new gui::ImageList({16, 16}, &owner);
     for (const char *name : names)
         images->add(gui::icon(name));
