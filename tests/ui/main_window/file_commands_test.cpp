@@ -4,6 +4,8 @@
 #include "ui/main_window/main_window_fixture.h"
 
 #include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 
 using namespace testing;
@@ -91,7 +93,19 @@ TEST_F(MainWindowFiles, AWriteProtectedFileOpensReadOnlyAndIsSavedElsewhere)
     QFile::setPermissions(path, QFile::ReadOwner);
     runWithFile("actionOpenFile", path);
     EXPECT_EQ(window().windowTitle(), "Pentrova - " + path + " - read-only");
-    runWithFile("actionSaveFile", test::scratchPath("copy.selectors"));
+
+    // The user picks the same file again, is refused, and then picks another.
+    test::onNextDialog([this](QWidget &dialog) {
+        static_cast<QFileDialog &>(dialog).setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.findChild<QLineEdit *>("fileNameEdit")->setText(path);
+        test::onNextDialog([this](QWidget &box) {
+            EXPECT_EQ(box.property("text"), text("message.CantWriteFile").replace("%s", path));
+            test::answerFileDialog(test::scratchPath("copy.selectors"));
+            static_cast<QMessageBox &>(box).button(QMessageBox::Yes)->click();
+        });
+        static_cast<QDialog &>(dialog).accept();
+    });
+    run("actionSaveFile");
     EXPECT_EQ(window().windowTitle(), "Pentrova - " + test::scratchPath("copy.selectors"));
 }
 
