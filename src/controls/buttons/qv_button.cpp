@@ -1,6 +1,7 @@
 #include "controls/buttons/qv_button.h"
 
 #include "controls/drawing/primitives.h"
+#include "platform/gui/widgets.h"
 
 QV_Button::QV_Button(QWidget *parent)
     : BevelledPanel(parent)
@@ -63,6 +64,6 @@ void QV_Button::Paint(gui::Canvas &canvas)
     canvas.font = m_font;
     canvas.textColor = clWindowText;
     canvas.drawText(Caption(), face, DT_CENTER | DT_NOCLIP);
-    if (hasFocus())
+    if (gui::showsFocus(this))
         canvas.drawFocusRect(face);
 }

@@ -1,6 +1,8 @@
 // Properties, size and painting.
 #include "controls/buttons/qv_custom_button.h"
 
+#include "platform/gui/widgets.h"
+
 #include <QPainter>
 
 namespace {
@@ -170,7 +172,7 @@ void QV_custom_button::paintEvent(QPaintEvent * /*event*/)
     }
     if (!isEnabled() && !(m_downWhenDisabled && Down()))
         platform::fire(m_draw_normal, this, canvas);
-    if (hasFocus())
+    if (gui::showsFocus(this))
         canvas.drawFocusRect(gui::Rect::of(rect()).inflated(-1, -1));
 }
 

@@ -1,6 +1,7 @@
 #include "controls/panels/qv_caption_panel.h"
 
 #include "controls/drawing/primitives.h"
+#include "platform/gui/widgets.h"
 
 QV_CaptionPanel::QV_CaptionPanel(QWidget *parent)
     : BevelledPanel(parent)
@@ -159,7 +160,7 @@ void QV_CaptionPanel::drawBar(gui::Canvas canvas)
     DrawGlass(canvas, bar, m_colors.SelGradientHi(), m_colors.SelGradientMid(), m_colors.SelGradientLo());
     canvas.font = m_captionFont;
     canvas.textColor = clWindowText;
-    if (hasFocus())
+    if (gui::showsFocus(this))
         canvas.drawFocusRect(bar);
     bar.left += (m_images ? m_images->width() : 0) + 2;
     canvas.drawText(Caption(), bar, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);

@@ -1,5 +1,7 @@
 #include "controls/panels/qv_splitter.h"
 
+#include "platform/gui/widgets.h"
+
 #include <QLayout>
 #include <QPainter>
 
@@ -110,7 +112,7 @@ void QV_splitter::Paint(gui::Canvas &canvas)
         canvas.fillRect(clientRect(), Color());
         m_bevelType == bvtDots ? drawDots(canvas) : drawDoubleLine(canvas);
     }
-    if (hasFocus())
+    if (gui::showsFocus(this))
         canvas.drawFocusRect(clientRect());
     platform::fire(OnPaint, this);
 }

@@ -14,6 +14,11 @@ QFont makeFont(const QString &family, int pointSize, bool bold)
     return QFont({family, substitute}, pointSize, bold ? QFont::Bold : QFont::Normal);
 }
 
+bool showsFocus(const QWidget *widget)
+{
+    return widget->hasFocus() && widget->window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
 int tag(const QObject *object)
 {
     return object->property("Tag").toInt();

@@ -12,6 +12,9 @@ namespace gui {
 /// A font of the family, or of a similar one where that is not installed.
 QFont makeFont(const QString &family, int pointSize, bool bold = false);
 
+/// The widget has the focus, and the user has moved the focus by keyboard in its window.
+bool showsFocus(const QWidget *widget);
+
 /// A number that an object carries for its owner; 0 until set.
 int tag(const QObject *object);
 void setTag(QObject *object, int tag);
