@@ -64,10 +64,10 @@ void barePass(State &state, int objectCount)
     const viewer::PluginId pluginId = loadedModel(objectCount).pluginId();
     std::vector<viewer::PropertySetData2> rows(1000);
     std::size_t total = 0;
-    for ([[maybe_unused]] auto _ : state) {
+    timed(state, [&] {
         for (const viewer::ObjectId id : objectsInfo.allObjects())
             total += viewer::get_object_properties2(pluginId, id, 2, rows.data(), std::ssize(rows));
-    }
+    });
     expect(state, total, 24 * objectCount);
 }
 
@@ -76,8 +76,7 @@ void modelLoad(State &state, int objectCount)
     objectsInfo.setPluginId(largeModel(objectCount).pluginId());
     objectsInfo.internalClearAllData();
     ModelDataHolder holder;
-    for ([[maybe_unused]] auto _ : state)
-        holder.clearCachedModelData();
+    timed(state, [&] { holder.clearCachedModelData(); });
 
     platform::StringList names;
     holder.loadPropertyNames(names, 0, nullptr);
@@ -89,8 +88,7 @@ void loadGroup(State &state, int objectCount, const QByteArray &document, int sh
 {
     loadedModel(objectCount);
     SelectorsFile file;
-    for ([[maybe_unused]] auto _ : state)
-        file.load(document, false);
+    timed(state, [&] { file.load(document, false); });
     expect(state, file.groups.getObjectsCount(), objectCount / share);
 }
 
@@ -111,8 +109,7 @@ void coloring(State &state, int objectCount)
 
     host.view.reset();
     loadedModel(objectCount);
-    for ([[maybe_unused]] auto _ : state)
-        objectsInfo.setPredicateObjectsColor(&rules);
+    timed(state, [&] { objectsInfo.setPredicateObjectsColor(&rules); });
     // Every parent is a wall and passes its colour on.
     const auto isColored = [&](viewer::ObjectId id) { return host.view.state(id).fill.has_value(); };
     expect(state, std::ranges::count_if(objectsInfo.allObjects(), isColored), objectCount);
@@ -124,8 +121,7 @@ void complement(State &state, int objectCount)
     objects::ObjectIds half;
     std::ranges::copy_if(objectsInfo.allObjects(), std::back_inserter(half), [](auto id) { return id % 2 == 0; });
     objects::ObjectIds others;
-    for ([[maybe_unused]] auto _ : state)
-        others = objectsInfo.getComplement(half);
+    timed(state, [&] { others = objectsInfo.getComplement(half); });
     expect(state, others.size(), objectCount / 2);
 }
 
@@ -135,8 +131,7 @@ void saveList(State &state, int objectCount)
     SelectorsFile file;
     addListOfAllObjects(file);
     QByteArray document;
-    for ([[maybe_unused]] auto _ : state)
-        file.save(document);
+    timed(state, [&] { file.save(document); });
     expect(state, document.count("<Id>"), objectCount);
 }
 

@@ -1,5 +1,7 @@
 #include "ratios.h"
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <map>
 #include <vector>
@@ -46,6 +48,15 @@ void measure(const Measurement &measurement, const std::function<void(benchmark:
         ->Iterations(1)
         ->Repetitions(Repetitions)
         ->Unit(benchmark::kMillisecond);
+}
+
+void timed(benchmark::State &state, const std::function<void()> &work)
+{
+    // Large blocks always come fresh from the system. Without this a small run would live on the pages that earlier
+    // runs left in the heap, and only the large one would pay for its memory.
+    malloc_trim(0);
+    for ([[maybe_unused]] auto _ : state)
+        work();
 }
 
 void compare(const Measurement &measured, const Measurement &unit, double limit)

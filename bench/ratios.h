@@ -19,6 +19,9 @@ struct Measurement {
 /// Registers a benchmark. Its time is the least CPU time of several single runs.
 void measure(const Measurement &measurement, const std::function<void(benchmark::State &)> &function);
 
+/// Times the work, once for each call of a benchmark's function.
+void timed(benchmark::State &state, const std::function<void()> &work);
+
 /// Adds a line to the closing table: the first may take at most `limit` times as long as the second.
 void compare(const Measurement &measured, const Measurement &unit, double limit);
 

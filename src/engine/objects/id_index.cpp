@@ -1,5 +1,6 @@
 #include "engine/objects/id_index.h"
 
+#include <algorithm>
 #include <bit>
 #include <utility>
 
@@ -8,8 +9,32 @@ namespace objects {
 IdIndex::IdIndex(const ObjectIds &ids)
 {
     reserve(ids.size());
-    for (std::uint32_t position = 0; position < ids.size(); ++position)
+    for (std::uint32_t position = 0; position < ids.size(); ++position) {
+        prefetchAhead(ids, position);
         insert(ids[position], position);
+    }
+}
+
+ObjectIds IdIndex::missingFrom(const ObjectIds &ids) const
+{
+    if (empty())
+        return ids;
+    ObjectIds missing;
+    missing.reserve(ids.size() - std::min(ids.size(), m_count));
+    for (std::size_t position = 0; position < ids.size(); ++position) {
+        prefetchAhead(ids, position);
+        if (find(ids[position]) == NotFound)
+            missing.push_back(ids[position]);
+    }
+    return missing;
+}
+
+// A large table does not fit the processor's cache, and a loop would wait for memory at every id.
+void IdIndex::prefetchAhead(const ObjectIds &ids, std::size_t position) const
+{
+    constexpr std::size_t distance = 16;
+    if (position + distance < ids.size())
+        __builtin_prefetch(&m_slots[homeOf(ids[position + distance])]);
 }
 
 bool IdIndex::insert(ObjectId id, std::uint32_t position)

@@ -20,7 +20,8 @@ public:
 
     bool empty() const { return m_count == 0; }
     std::uint32_t find(ObjectId id) const { return empty() ? NotFound : m_slots[slotOf(id)].position; }
-    bool contains(ObjectId id) const { return find(id) != NotFound; }
+    /// Those of the ids that are not in the table, in their order.
+    ObjectIds missingFrom(const ObjectIds &ids) const;
 
 private:
     struct Slot {
@@ -28,16 +29,22 @@ private:
         std::uint32_t position = NotFound;
     };
 
+    std::size_t homeOf(ObjectId id) const
+    {
+        constexpr std::uint64_t goldenRatio = 0x9E3779B97F4A7C15;
+        return id * goldenRatio >> m_shift;
+    }
+
     /// The id's slot, or the free one where it belongs.
     std::size_t slotOf(ObjectId id) const
     {
-        constexpr std::uint64_t goldenRatio = 0x9E3779B97F4A7C15;
-        std::size_t slot = id * goldenRatio >> m_shift;
+        std::size_t slot = homeOf(id);
         while (m_slots[slot].position != NotFound && m_slots[slot].id != id)
             slot = (slot + 1) & (m_slots.size() - 1);
         return slot;
     }
 
+    void prefetchAhead(const ObjectIds &ids, std::size_t position) const;
     void reserve(std::size_t count);
 
     std::vector<Slot> m_slots; ///< a power of two, at most half of them used

@@ -52,6 +52,7 @@ void Info::internalGetAllObjects()
     if (ids != m_ids)
         internalClearAllData();
     m_ids = std::move(ids);
+    m_idsAscend = std::ranges::is_sorted(m_ids);
 }
 
 ObjectIds Info::getChildren(ObjectId id) const
@@ -63,10 +64,14 @@ ObjectIds Info::getChildren(ObjectId id) const
 
 std::uint32_t Info::positionOf(ObjectId id) const
 {
-    // Nearly every lookup comes from a loop over the id list, which so never needs the table.
+    // Nearly every lookup comes from a loop over the id list, and needs no search.
     for (const std::uint32_t position : {m_lastPosition, m_lastPosition + 1, 0u}) {
         if (position < m_ids.size() && m_ids[position] == id)
             return m_lastPosition = position;
+    }
+    if (m_idsAscend) {
+        const auto found = std::ranges::lower_bound(m_ids, id);
+        return m_lastPosition = found != m_ids.end() && *found == id ? found - m_ids.begin() : IdIndex::NotFound;
     }
     if (m_positions.empty())
         m_positions = IdIndex(m_ids);
@@ -118,9 +123,10 @@ QStringView Info::entityView(ObjectId id) const
 {
     const viewer::ObjectInfo *record = getObjectInfo(id);
     const std::string_view entity = record && record->entity ? record->entity : "";
-    m_entity.resize(entity.size());
+    if (m_entity.size() < entity.size())
+        m_entity.resize(entity.size());
     std::ranges::transform(entity, m_entity.begin(), platform::decodeWindows1250);
-    return m_entity;
+    return QStringView(m_entity).first(std::ssize(entity));
 }
 
 QStringView Info::nameView(ObjectId id) const
@@ -186,10 +192,7 @@ const Property *Info::getNextStyleProperty(ObjectId)
 
 ObjectIds Info::getDiffrence(const ObjectIds &a, const ObjectIds &b)
 {
-    const IdIndex excluded(b);
-    ObjectIds difference;
-    std::ranges::copy_if(a, std::back_inserter(difference), [&](ObjectId id) { return !excluded.contains(id); });
-    return difference;
+    return IdIndex(b).missingFrom(a);
 }
 
 ObjectIds Info::getComplement(const ObjectIds &ids) const

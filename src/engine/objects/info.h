@@ -173,6 +173,7 @@ private:
     property::FastStyleIterator m_styleIterator;
     Property m_property;
     ObjectIds m_ids;
+    bool m_idsAscend = true; ///< then they are searched in place, and m_positions is never built
     std::uint32_t m_updateCount = 0;
 
     // Filled on demand. The records run parallel to m_ids.

@@ -18,30 +18,36 @@ public:
     template <class Iterator>
     void addRows(Iterator &iterator)
     {
+        viewer::WideText lastPath = nullptr;
+        viewer::WideText set = nullptr;
         for (std::size_t position = 0; !iterator.end(); iterator.next(), ++position) {
             if (position == m_previous.size())
                 m_previous.push_back(nullptr);
             Property *&property = m_previous[position];
 
-            const viewer::WideText set = iterator.getSetPath();
-            const viewer::WideText name = iterator.row().name;
-            if (!property || !equal(property->name, name) || !equal(property->set, set))
-                property = &m_map.try_emplace({StringPool.alloc(set), StringPool.alloc(name)}, iterator).first->second;
+            // A bare set name keeps its address from row to row; longer paths share a buffer.
+            const viewer::WideText path = iterator.getSetPath();
+            if (path != lastPath || path != iterator.setName())
+                set = intern(path, property ? property->set : nullptr);
+            lastPath = path;
+
+            const viewer::WideText name = intern(iterator.row().name, property ? property->name : nullptr);
+            if (!property || property->set != set || property->name != name)
+                property = &m_map.try_emplace({set, name}, iterator).first->second;
             if (!property->value.hasValue())
                 property->value.setValue(iterator.row());
         }
     }
 
 private:
-    static bool equal(viewer::WideText interned, viewer::WideText text)
+    /// The guess is an interned text that is likely to be the same, or null.
+    static viewer::WideText intern(viewer::WideText text, viewer::WideText guess)
     {
-        if (!text)
-            return *interned == 0;
-        for (; *interned == *text; ++interned, ++text) {
-            if (*text == 0)
-                return true;
+        for (std::size_t i = 0; text && guess && text[i] == guess[i]; ++i) {
+            if (text[i] == 0)
+                return guess;
         }
-        return false;
+        return StringPool.alloc(text);
     }
 
     PropertyMap &m_map;

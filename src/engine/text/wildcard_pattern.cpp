@@ -144,6 +144,16 @@ bool WildcardPattern::accepts(const Element &element, char32_t character) const
     return true;
 }
 
+// Most of a search is spent here, passing over plain letters that cannot be the element.
+qsizetype WildcardPattern::skipToCandidate(const Element &element, QStringView text, qsizetype position) const
+{
+    if (element.kind == Kind::Literal) {
+        while (position < text.size() && text[position].unicode() < 0x80 && keyOf(text[position].unicode()) != element.key)
+            ++position;
+    }
+    return position;
+}
+
 bool WildcardPattern::matches(QStringView text) const
 {
     // After a mismatch only the latest run needs to grow: whatever an earlier one could take, it can take as well.
@@ -164,7 +174,7 @@ bool WildcardPattern::matches(QStringView text) const
             ++element;
         } else if (inRun) {
             takeCharacter(text, runEnd);
-            position = runEnd;
+            position = runEnd = skipToCandidate(*afterRun, text, runEnd);
             element = afterRun;
         } else {
             return false;

@@ -29,6 +29,7 @@ private:
     void parse(QStringView text);
     void addLiteral(char32_t character);
     char32_t keyOf(char32_t character) const;
+    qsizetype skipToCandidate(const Element &element, QStringView text, qsizetype position) const;
     bool accepts(const Element &element, char32_t character) const;
 
     bool m_caseSensitive;

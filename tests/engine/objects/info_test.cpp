@@ -27,6 +27,15 @@ QStringList textsOf(const Values &values)
     return texts;
 }
 
+TEST_F(InfoTest, FindsRecordsAmongAscendingIds)
+{
+    for (const ObjectId id : {10, 20, 30, 40, 50})
+        model.addObject({.name = QString::number(id), .id = id});
+    objectsInfo.reloadObjects();
+    for (const ObjectId id : {40, 5, 20, 35, 50, 55, 30, 10})
+        EXPECT_EQ(objectsInfo.getName(id), id % 10 == 0 ? QString::number(id) : "");
+}
+
 TEST_F(InfoTest, FindsRecordsInAnyOrderAndFollowsAReload)
 {
     ObjectIds ids;
