@@ -48,7 +48,7 @@ ObjectIds Info::match(const predicate::Predicate &predicate, bool negate) const
 
     if (!std::ranges::is_sorted(matches))
         std::ranges::sort(matches);
-    matches.erase(std::ranges::unique(matches).begin(), matches.end());
+    matches.erase(std::unique(matches.begin(), matches.end()), matches.end());
     return matches;
 }
 

@@ -148,7 +148,8 @@ bool WildcardPattern::accepts(const Element &element, char32_t character) const
 qsizetype WildcardPattern::skipToCandidate(const Element &element, QStringView text, qsizetype position) const
 {
     if (element.kind == Kind::Literal) {
-        while (position < text.size() && text[position].unicode() < 0x80 && keyOf(text[position].unicode()) != element.key)
+        while (position < text.size() && text[position].unicode() < 0x80 &&
+               keyOf(text[position].unicode()) != element.key)
             ++position;
     }
     return position;

@@ -1,5 +1,6 @@
 #include "engine/engine_test.h"
 #include "engine/objects/material_set.h"
+#include "engine/objects/value_texts.h"
 #include "engine/objects/values.h"
 #include "platform/core/text.h"
 
@@ -17,14 +18,6 @@ QStringList propertiesOf(ObjectId id)
     for (auto *p = objectsInfo.getFirstProperty(id); p; p = objectsInfo.getNextProperty(id))
         rows << QString("%1:%2=%3").arg(p->set, p->name, p->value.getStringValue());
     return rows;
-}
-
-QStringList textsOf(const Values &values)
-{
-    QStringList texts;
-    for (const Value &value : values)
-        texts << platform::fromWide(value.getStringValue());
-    return texts;
 }
 
 TEST_F(InfoTest, FindsRecordsAmongAscendingIds)

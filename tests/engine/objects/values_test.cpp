@@ -1,6 +1,7 @@
 #include "engine/objects/values.h"
 
 #include "engine/objects/value_converter.h"
+#include "engine/objects/value_texts.h"
 #include "platform/core/format_settings.h"
 #include "platform/core/text.h"
 #include "support/test.h"
@@ -31,14 +32,6 @@ Value valueOf(const Row &row)
     Value value;
     value.setValue(row);
     return value;
-}
-
-QStringList textsOf(const Values &values)
-{
-    QStringList texts;
-    for (const Value &value : values)
-        texts << platform::fromWide(value.getStringValue());
-    return texts;
 }
 
 TEST(Value, DisplayTextsOfTheEngineAndOfTheConverter)
