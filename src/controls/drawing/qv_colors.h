@@ -26,6 +26,22 @@ class QV_Colors : public QObject {
     Q_PROPERTY(uint HeaderBorderLo READ HeaderBorderLo WRITE setHeaderBorderLo)
     Q_PROPERTY(uint HeaderBorderHi READ HeaderBorderHi WRITE setHeaderBorderHi)
     Q_PROPERTY(uint Background READ Background WRITE setBackground)
+    Q_CLASSINFO("default:BorderHi", "0xFF000014")
+    Q_CLASSINFO("default:BorderLo", "0xFF000010")
+    Q_CLASSINFO("default:GradientHi", "0xFF00000F")
+    Q_CLASSINFO("default:GradientLo", "0xFF00000F")
+    Q_CLASSINFO("default:SelGradientHi", "0xEBFDFF")
+    Q_CLASSINFO("default:SelGradientMid", "0x59DAFF")
+    Q_CLASSINFO("default:SelGradientLo", "0xACECFF")
+    Q_CLASSINFO("default:FocusGradientHi", "0xAAD9FF")
+    Q_CLASSINFO("default:FocusGradientMid", "0x42AEFE")
+    Q_CLASSINFO("default:FocusGradientLo", "0x6EBBFF")
+    Q_CLASSINFO("default:ErrorColor", "0x0000FF")
+    Q_CLASSINFO("default:LineColor", "0xFF000010")
+    Q_CLASSINFO("default:HeaderBorderLo", "0xFF000010")
+    Q_CLASSINFO("default:HeaderBorderHi", "0xFF000014")
+    Q_CLASSINFO("default:FocusedBorder", "0xFF000010")
+    Q_CLASSINFO("default:Background", "0xFF00000F")
 
 public:
     enum Slot {

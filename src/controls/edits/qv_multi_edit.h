@@ -62,6 +62,7 @@ public:
 
 protected:
     void Change() override;
+    void selectWholeText() override { selectAll(); }
     /// From the position to the end of the text.
     void selectFrom(int position);
 

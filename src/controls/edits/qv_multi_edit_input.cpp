@@ -1,8 +1,6 @@
 // Entering, leaving and the keyboard.
 #include "controls/edits/qv_multi_edit.h"
 
-#include "controls/edits/insert_mode.h"
-
 void QV_multi_edit::DoEnter()
 {
     if (isHidden() && m_capability.attached()) {
@@ -45,18 +43,9 @@ bool QV_multi_edit::wantsKey(int key, gui::ShiftState /*shift*/) const
 void QV_multi_edit::KeyDown(int &key, gui::ShiftState shift)
 {
     m_ctrlHeld = shift.testFlag(Qt::ControlModifier);
-    if (check_replace_insert_mode(InsertMode(), key, shift))
+    if (!beginKeyDown(key, shift))
         return;
-    if (key == Qt::Key_A && shift == Qt::ControlModifier)
-        selectAll();
     const QPointer<QWidget> alive = this;
-    Control::KeyDown(key, shift);
-    if (!alive)
-        return;
-    if (key == Qt::Key_Escape) {
-        abortVisit();
-        selectAll();
-    }
 
     const bool isArrow = key == Qt::Key_Up || key == Qt::Key_Down;
     const bool staysInText =

@@ -1,6 +1,5 @@
 #include "controls/edits/qv_standard_edit.h"
 
-#include "controls/edits/insert_mode.h"
 #include "platform/gui/canvas.h"
 
 #include <QPainter>
@@ -90,18 +89,9 @@ bool QV_standard_edit::DoExit()
 
 void QV_standard_edit::KeyDown(int &key, gui::ShiftState shift)
 {
-    if (check_replace_insert_mode(InsertMode(), key, shift))
+    if (!beginKeyDown(key, shift))
         return;
-    if (key == Qt::Key_A && shift == Qt::ControlModifier)
-        selectAll();
     const QPointer<QWidget> alive = this;
-    Control::KeyDown(key, shift);
-    if (!alive)
-        return;
-    if (key == Qt::Key_Escape) {
-        abortVisit();
-        selectAll();
-    }
     offerToGrid(key, shift);
     if (alive)
         clickButtonOn(key);

@@ -44,6 +44,7 @@ protected:
     /// Consumes a character that may not be typed.
     virtual void check_char_range(char16_t &character);
     void showFocusColors() override;
+    void selectWholeText() override { selectAll(); }
 
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

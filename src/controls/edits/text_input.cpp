@@ -1,6 +1,7 @@
 #include "controls/edits/text_input.h"
 
 #include "controls/drawing/primitives.h"
+#include "controls/edits/insert_mode.h"
 
 #include <QMenu>
 
@@ -78,6 +79,21 @@ bool TextInput::endVisit(bool askOwner)
         setLookActive(true);
     }
     return accept;
+}
+
+bool TextInput::beginKeyDown(int &key, gui::ShiftState shift)
+{
+    if (check_replace_insert_mode(InsertMode(), key, shift))
+        return false;
+    if (key == Qt::Key_A && shift == Qt::ControlModifier)
+        selectWholeText();
+    const QPointer<QWidget> alive = &m_control;
+    platform::fire(gui::hooksOf(&m_control)->OnKeyDown, &m_control, key, shift);
+    if (alive && key == Qt::Key_Escape) {
+        abortVisit();
+        selectWholeText();
+    }
+    return alive;
 }
 
 void TextInput::clickButtonOn(int key)

@@ -48,6 +48,8 @@ public:
 protected:
     explicit TextInput(QWidget &widget);
 
+    virtual void selectWholeText() = 0;
+
     bool hasStyleFrame() const { return m_borderStyle == bsSingle && m_ctl3D; }
     bool hasOwnBorder() const { return m_borderStyle == bsSingle && !m_ctl3D; }
     int textMargin() const { return m_textMargin; }
@@ -61,6 +63,8 @@ protected:
     void saveOnEntry();
     /// For DoExit(): asks the owner, if so told, and then lets the grid know or resumes the visit.
     bool endVisit(bool askOwner = true);
+    /// For KeyDown(): Insert, Ctrl+A, OnKeyDown and Escape. False when nothing more is to happen.
+    bool beginKeyDown(int &key, gui::ShiftState shift);
     /// For KeyDown(): F4 clicks the button.
     void clickButtonOn(int key);
     /// False when the standard edit menu is due instead.

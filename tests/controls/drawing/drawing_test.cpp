@@ -4,6 +4,7 @@
 #include "controls/drawing/qv_colors.h"
 #include "controls/drawing/tree_lines.h"
 #include "controls/drawing/utf_text.h"
+#include "foundation/settings/stored_property.h"
 #include "foundation/trees/smp_node.h"
 #include "platform/core/text.h"
 #include "support/test.h"
@@ -70,6 +71,18 @@ TEST(Colors, AssignCopiesOnlyFromTheExactClassButAlwaysNotifies)
     target.Assign(&plain);
     EXPECT_EQ(target.SelGradientLo(), 0x666666u);
     EXPECT_EQ(changes, 2);
+}
+
+TEST(Colors, UnchangedOnesStayOutOfSettings)
+{
+    QV_Colors colors;
+    colors.setFocusedBorder(clBlue);
+    std::vector<std::string> stored;
+    for (const StoredProperty &property : StoredProperty::allOf(colors)) {
+        if (!property.isDefault())
+            stored.emplace_back(property.meta().name());
+    }
+    EXPECT_THAT(stored, testing::ElementsAre("FocusedBorder"));
 }
 
 TEST(Colors, HeaderGradientFollowsTheButtonFace)
