@@ -123,7 +123,7 @@ TEST(HostProgram, WritesAPictureOrOneMessageThatNamesTheBadFile)
                                          {"--screenshot", test::scratchPath("missing/picture.png")}}) {
         const auto [code, errors] = run(arguments);
         EXPECT_EQ(code, 1);
-        EXPECT_EQ(errors.count("pentrova-host: "), 1) << errors.toStdString();
+        EXPECT_EQ(errors.count(u'\n'), 1) << errors.toStdString();
         EXPECT_TRUE(errors.contains(arguments.last())) << errors.toStdString();
     }
     EXPECT_TRUE(QImage(picture).isNull());

@@ -10,6 +10,9 @@
 
 int main(int argc, char **argv)
 {
+    // Qt depends on this library, which leaks a block when it is unloaded; the leak checker would blame the module.
+    dlopen("libgomp.so.1", RTLD_NOW);
+
     void *module = argc == 2 ? dlopen(argv[1], RTLD_NOW) : nullptr;
     if (!module)
         return 1;

@@ -47,6 +47,13 @@ Options parseOptions(int argc, char **argv)
             .files = parser.positionalArguments()};
 }
 
+/// The offscreen platform warns of each window-manager feature that it lacks.
+void logUnlessOffscreenNotice(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    if (!message.startsWith("This plugin does not support"))
+        std::cerr << message.toStdString() << '\n';
+}
+
 void clickMainButton(host::MainWindow &window)
 {
     host::Buttons &buttons = window.workspace().host.buttons;
@@ -114,6 +121,7 @@ try {
     const Options options = parseOptions(argc, argv);
     if (options.screenshot) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler(logUnlessOffscreenNotice);
     } else if (std::ranges::all_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
                                    qEnvironmentVariableIsEmpty)) {
         throw platform::Error("There is no display. --screenshot works without one.");
@@ -124,7 +132,8 @@ try {
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder.path()));
 
-    const QApplication application(argc, argv);
+    int nameOnly = 1; // Qt has a --plugin option of its own
+    const QApplication application(nameOnly, argv);
     if (!options.screenshot)
         return runInteractively(options);
     takeScreenshot(options);
