@@ -93,7 +93,8 @@ public:
 
     /// The library's own selector; null unless the user chose one.
     const predicate::Selector *loadSelectorFromLibrary();
-    void saveSelectorToLibrary(const predicate::Selector &selector);
+    /// Storing it gives the selector the name that the user chose, and a new GUID.
+    void saveSelectorToLibrary(predicate::Selector &selector);
 
 private:
     struct Buttons {
