@@ -24,6 +24,22 @@ const char16_t *endOf(QStringView text)
     return beginOf(text) + text.size();
 }
 
+/// Boost fits its limit on backtracking to the text only with random access. Straight on UTF-16, a runaway expression
+/// would take a hundred million steps for each text.
+class CodePoints {
+public:
+    explicit CodePoints(QStringView text)
+        : m_points(text.toUcs4())
+    {
+    }
+
+    const UChar32 *begin() const { return reinterpret_cast<const UChar32 *>(m_points.constData()); }
+    const UChar32 *end() const { return begin() + m_points.size(); }
+
+private:
+    QList<uint> m_points;
+};
+
 } // namespace
 
 struct Regex::Compiled {
@@ -78,16 +94,14 @@ bool Regex::matches(QStringView text) const
 {
     if (m_wildcards)
         return m_wildcards->matches(text);
-    // Boost fits its limit on backtracking to the text only with random access. Straight on UTF-16, a runaway
-    // expression would take a hundred million steps for each object of the model.
-    const QList<uint> codePoints = text.toUcs4();
-    const auto *begin = reinterpret_cast<const UChar32 *>(codePoints.constData());
-    return boost::u32regex_match(begin, begin + codePoints.size(), compiled().get());
+    const CodePoints codePoints(text);
+    return boost::u32regex_match(codePoints.begin(), codePoints.end(), compiled().get());
 }
 
 bool Regex::search(QStringView text) const
 {
-    return boost::u32regex_search(beginOf(text), endOf(text), compiled().get());
+    const CodePoints codePoints(text);
+    return boost::u32regex_search(codePoints.begin(), codePoints.end(), compiled().get());
 }
 
 std::vector<Regex::Match> Regex::findAll(QStringView text) const

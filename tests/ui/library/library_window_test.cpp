@@ -136,7 +136,7 @@ TEST_F(LibraryWindow, TypingInTheGridFiltersAndEnterChooses)
 
 TEST_F(LibraryWindow, AFilterThatTheExpressionEngineGivesUpOnMatchesNothing)
 {
-    const QString name(400, u'a');
+    const QString name(60, u'a');
     const QString filter = "*a*a*a*a*a*a*a*a*b";
     ASSERT_ANY_THROW(utils::createRegex(filter, false, false, false, {})->search(name));
     store("user", name);
