@@ -72,7 +72,7 @@ void SetQvFont(QV_FONT *table, const FONTS_ELEM &description, int index)
     if (description.pitch != FONTS_ELEM::DefaultPitch)
         font.setFixedPitch(description.pitch == FONTS_ELEM::FixedPitch);
     const QFontMetrics metrics(font);
-    table[index] = {font, metrics.height(), metrics.averageCharWidth()};
+    table[index] = {font, metrics.height(), metrics.averageCharWidth(), description.charset};
 }
 
 int calcCellHeight(const gui::Canvas &canvas, const QV_FONT &font, int width, int minLines, const QString &text,

@@ -27,7 +27,8 @@ inline constexpr int SubText = 18;
 struct QV_FONT {
     QFont font;
     int height = 0;
-    int averageWidth = 0; ///< also the text margin, half on each side
+    int averageWidth = 0;     ///< also the text margin, half on each side
+    std::uint8_t charset = 0; ///< for export
 };
 
 struct FONTS_ELEM {

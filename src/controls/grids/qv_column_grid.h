@@ -7,6 +7,11 @@
 class QAction;
 class QV_save_dialog;
 class Tdlg_cols;
+struct XlsWorkbook;
+
+namespace platform {
+class StringList;
+}
 
 namespace QV {
 class AccessibleProvider;
@@ -50,6 +55,9 @@ public:
     platform::Event<QV_column_grid *> OnColumnDialogClose;
     /// (column id, row, editor): may give one cell another editor.
     platform::Event<QV_column_grid *, int, int, QWidget *&> OnGetEditor;
+    /// When set, they fill the workbook or the lines in the grid's place; saving stays the grid's.
+    platform::Event<QV_column_grid *, XlsWorkbook *> OnExportXls;
+    platform::Event<QV_column_grid *, platform::StringList *> OnExportCsv;
 
     /// Sets the grid up from a table of init->colCount columns, and applies the stored layout.
     void init_grid(const INIT_GRID *init, const GRID_COLUMN *columns);
@@ -141,6 +149,20 @@ public:
     void switchOneLineList();
     void executeColumnDialog();
     void load_cols_to_list(Tdlg_cols *dialog);
+
+    // Export. A failed one leaves an existing file as it was.
+
+    /// Asks for the file and the format in SaveDialog; nothing without one.
+    void ExportGridToFile();
+    /// Both show a failed write to the user and answer false.
+    bool ExportToXls(const QString &fileName);
+    bool trySaveXls(const XlsWorkbook *workbook, const QString &fileName);
+    /// In Windows-1250. Throws platform::Error.
+    void ExportToCsv(const QString &fileName);
+    /// A line for each row, empty for a hidden one; without position 0.
+    void exportCsvContent(platform::StringList *lines);
+    /// Fills cellData() as for painting, but without the selection; false for a hidden cell.
+    bool fillCellForExport(int position, int row);
 
     void MouseDown(const QMouseEvent &event) override;
     void MouseMove(const QMouseEvent &event) override;

@@ -11,7 +11,7 @@ void QV_column_grid::createMenu()
     m_menu->setObjectName("gridMenu");
     m_columnsItem = addMenuItem("itemChooseColumns", TXT_GRID_CHOOSE_COLUMNS, 0, [this] { executeColumnDialog(); });
     m_columnsItem->setVisible(false);
-    m_exportItem = addMenuItem("itemExport", TXT_GRID_EXPORT_INTO_FILE, 1, {});
+    m_exportItem = addMenuItem("itemExport", TXT_GRID_EXPORT_INTO_FILE, 1, [this] { ExportGridToFile(); });
     m_exportItem->setEnabled(EnableExport);
     m_oneLineItem = addMenuItem("itemOneLineList", TXT_GRID_ONE_ROW_LIST, 2, [this] { switchOneLineList(); });
     m_oneLineItem->setCheckable(true);
@@ -23,8 +23,7 @@ QAction *QV_column_grid::addMenuItem(const char *name, int textId, int image, st
     QAction *item = m_menu->addAction(GetLocalizationText(textId));
     item->setObjectName(name);
     item->setData(image);
-    if (handler)
-        platform::connectGuarded(item, &QAction::triggered, this, std::move(handler));
+    platform::connectGuarded(item, &QAction::triggered, this, std::move(handler));
     return item;
 }
 
