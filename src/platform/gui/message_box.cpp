@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <algorithm>
 #include <array>
 
 namespace gui {
@@ -34,6 +35,12 @@ const auto &pick(const Table &table, unsigned index)
 
 } // namespace
 
+std::span<const int> buttonsOf(unsigned flags)
+{
+    const auto &ids = pick(buttonSets, flags & MB_TYPEMASK);
+    return {ids.begin(), std::ranges::find(ids, 0)};
+}
+
 int messageBox(QWidget *owner, const QString &text, const QString &caption, unsigned flags)
 {
     // Qt would end the process.
@@ -41,18 +48,16 @@ int messageBox(QWidget *owner, const QString &text, const QString &caption, unsi
         qWarning("%s: %s", qUtf8Printable(caption), qUtf8Printable(text));
         return IDCANCEL;
     }
-    const auto &ids = pick(buttonSets, flags & 0xF);
+    const std::span<const int> ids = buttonsOf(flags);
     const Modal<Box> box(pick(icons, flags >> 4 & 0xF), caption, text, Box::NoButton, owner);
     box->setTextFormat(Qt::PlainText);
-    for (const int id : ids) {
-        if (id != 0)
-            box->addButton(buttons.at(id));
-    }
+    for (const int id : ids)
+        box->addButton(buttons.at(id));
     box->setDefaultButton(buttons.at(pick(ids, flags >> 8 & 0xF)));
 
     const int pressed = box.run();
     for (const int id : ids) {
-        if (id != 0 && buttons.at(id) == pressed)
+        if (buttons.at(id) == pressed)
             return id;
     }
     return IDCANCEL;

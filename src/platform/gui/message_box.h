@@ -1,6 +1,8 @@
 // The standard message box, described by one set of buttons and one icon.
 #pragma once
 
+#include <span>
+
 class QString;
 class QWidget;
 
@@ -10,11 +12,13 @@ inline constexpr unsigned MB_ABORTRETRYIGNORE = 2;
 inline constexpr unsigned MB_YESNOCANCEL = 3;
 inline constexpr unsigned MB_YESNO = 4;
 inline constexpr unsigned MB_RETRYCANCEL = 5;
+inline constexpr unsigned MB_TYPEMASK = 0xF;
 
 inline constexpr unsigned MB_ICONERROR = 0x10;
 inline constexpr unsigned MB_ICONQUESTION = 0x20;
 inline constexpr unsigned MB_ICONWARNING = 0x30;
 inline constexpr unsigned MB_ICONINFORMATION = 0x40;
+inline constexpr unsigned MB_ICONMASK = 0xF0;
 
 /// The first button is the default unless one of these is given.
 inline constexpr unsigned MB_DEFBUTTON2 = 0x100;
@@ -29,6 +33,9 @@ inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7;
 
 namespace gui {
+
+/// The IDs of the buttons that the flags ask for, in order. An unknown set counts as MB_OK.
+std::span<const int> buttonsOf(unsigned flags);
 
 /// Shows plain text over the owner, which may be null, and blocks the whole application. Answers the ID of the
 /// button; IDCANCEL when the box went without one.
