@@ -155,7 +155,8 @@ void Tdlg_wait_bar::update_design()
     // A word that is longer than the text's usual width widens the dialog.
     const QLabel *label = m_labels[m_type == BT_WAIT ? BT_WAIT : BT_PROGRESS];
     const int textWidth = label->fontMetrics().boundingRect(0, 0, 200, 0, Qt::TextWordWrap, label->text()).width();
-    const int width = m_type == BT_WAIT ? std::max(textWidth + 64, m_stopButton->width() + 20) : std::max(textWidth + 14, 500);
+    const int width =
+        m_type == BT_WAIT ? std::max(textWidth + 64, m_stopButton->width() + 20) : std::max(textWidth + 14, 500);
     setMinimumWidth(width);
     resize(width, layout()->totalHeightForWidth(width));
 

@@ -41,7 +41,8 @@ struct Message {
 
 /// By ERROR_msg.
 constexpr auto messages = std::to_array<Message>({
-    {"message.FILE_ALREADY_USED", u"Zbiór jest używany przez inny komputer.\nJeśli nie chcesz czekać naciśnij dowolny klawisz.", 7},
+    {"message.FILE_ALREADY_USED",
+     u"Zbiór jest używany przez inny komputer.\nJeśli nie chcesz czekać naciśnij dowolny klawisz.", 7},
     {"message.UNABLE_OPEN_FILE", u"Otwarcie pliku \"%s\"\nnie jest możliwe.", 1},
     {"message.FILE_NOT_FOUND", u"Brak zbioru \"%s\".", 7},
     {"message.ERR_GUID_CREATE", u"Nie można utworzyć identyfikatora\n", 1},
@@ -89,8 +90,9 @@ QString format_message(ERROR_msg message, const MessageArguments &arguments)
 
 void set_button_captions_from_flags(QString &captions, unsigned buttonSet)
 {
-    constexpr std::array ids{TXT_WARNING_OK, TXT_WARNING_OK_CANCEL, TXT_WARNING_ABORT_RETRY_IGNORE,
-                             TXT_WARNING_YES_NO_CANCEL, TXT_WARNING_YES_NO, TXT_WARNING_RETRY_CANCEL};
+    constexpr std::array ids{
+        TXT_WARNING_OK,     TXT_WARNING_OK_CANCEL,   TXT_WARNING_ABORT_RETRY_IGNORE, TXT_WARNING_YES_NO_CANCEL,
+        TXT_WARNING_YES_NO, TXT_WARNING_RETRY_CANCEL};
     if (buttonSet < ids.size())
         captions = GetLocalizationText(ids[buttonSet]);
 }
@@ -104,7 +106,8 @@ void set_checkbox_caption_from_flags(QString &caption, unsigned buttonSet)
 int vdisplay_error(ERROR_msg message, const MessageArguments &arguments)
 {
     const MessageKind &kind = kindOf(message);
-    const int result = gui::messageBox(nullptr, format_message(message, arguments), GetLocalizationText(kind.caption), kind.flags);
+    const int result =
+        gui::messageBox(nullptr, format_message(message, arguments), GetLocalizationText(kind.caption), kind.flags);
     return keyCodeOf(result, ANSWER_ESCAPE);
 }
 
@@ -113,7 +116,8 @@ int display_error(ERROR_msg message, const MessageArguments &arguments)
     return display_error_ext(message, localizedCaptions(message), {}, arguments);
 }
 
-int display_error_ext(ERROR_msg message, const QString &captions, const QString &buttons, const MessageArguments &arguments)
+int display_error_ext(ERROR_msg message, const QString &captions, const QString &buttons,
+                      const MessageArguments &arguments)
 {
     return vdisplay_error_ext(message, arguments, captions, buttons, nullptr, {});
 }
@@ -157,5 +161,5 @@ bool warning_save_language_file(const QString &folder)
     for (const Message &message : messages)
         text += message.key + (" = " + message.error_text.toString().replace(u'\n', "\\n")) + "\r\n";
     const QByteArray bytes = QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom)(text);
-    return platform::replaceFile(combine_filename(folder, "warning", "txt"), bytes);
+    return platform::replaceFile(combine_filename(folder, "warning", ".txt"), bytes);
 }

@@ -7,7 +7,8 @@
 namespace {
 
 /// By result.
-constexpr std::array<QStringView, 8> fixedCaptions{u"", u"OK", u"Anuluj", u"Porzuć", u"Ponów", u"Ignoruj", u"Tak", u"Nie"};
+constexpr std::array<QStringView, 8> fixedCaptions{u"",      u"OK",      u"Anuluj", u"Porzuć",
+                                                   u"Ponów", u"Ignoruj", u"Tak",    u"Nie"};
 
 bool takePrefix(QString &caption, char16_t prefix)
 {
@@ -67,7 +68,8 @@ std::vector<QRect> layOutMessageButtons(const std::vector<int> &widths, int heig
             left += (columns - count % columns) * pitch / 2;
         if (i % columns > 0)
             left = std::max(left, places.back().x() + places.back().width() + messageButtonGap);
-        places.emplace_back(left, messageButtonGap + i / columns * (height + messageButtonGap), std::max(widths[i], minimumWidth), height);
+        places.emplace_back(left, messageButtonGap + i / columns * (height + messageButtonGap),
+                            std::max(widths[i], minimumWidth), height);
     }
     return places;
 }

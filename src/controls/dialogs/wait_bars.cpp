@@ -108,12 +108,14 @@ Double_Progress_Bar::Double_Progress_Bar(bool canStop, ERROR_msg message, const 
 {
 }
 
-Double_Progress_Bar::Double_Progress_Bar(int itemTotal, int overallTotal, bool canStop, ERROR_msg message, const MessageArguments &arguments)
+Double_Progress_Bar::Double_Progress_Bar(int itemTotal, int overallTotal, bool canStop, ERROR_msg message,
+                                         const MessageArguments &arguments)
 {
     init(itemTotal, overallTotal, canStop, message, arguments);
 }
 
-void Double_Progress_Bar::init(int itemTotal, int overallTotal, bool canStop, ERROR_msg message, const MessageArguments &arguments)
+void Double_Progress_Bar::init(int itemTotal, int overallTotal, bool canStop, ERROR_msg message,
+                               const MessageArguments &arguments)
 {
     m_itemTotal = itemTotal;
     m_overallTotal = overallTotal;

@@ -80,7 +80,8 @@ public:
     static inline bool dont_show_double_bar = false;
 
     Double_Progress_Bar(bool canStop, ERROR_msg message, const MessageArguments &arguments = {});
-    Double_Progress_Bar(int itemTotal, int overallTotal, bool canStop, ERROR_msg message, const MessageArguments &arguments = {});
+    Double_Progress_Bar(int itemTotal, int overallTotal, bool canStop, ERROR_msg message,
+                        const MessageArguments &arguments = {});
     void init(int itemTotal, int overallTotal, bool canStop, ERROR_msg message, const MessageArguments &arguments = {});
     BarType get_bar_type() const final { return BT_DOUBLE_PROGRESS; }
 

@@ -12,5 +12,11 @@ QString get_open_file_name(const QString &extension);
 /// That application has its own windows, so the owner is not used.
 bool shell_execute_open(const QString &path, QWidget *owner = nullptr);
 
+/// The program that opens files with the extension, given without its point. False when there is none.
+bool get_default_browser(QString &program, const QString &extension);
+
+/// Shows the file selected in the user's file manager; one that cannot select opens the file's folder.
+bool browse_to_file(const QString &path);
+
 /// Sounds a long alarm, on the first call only.
 void win_beep();

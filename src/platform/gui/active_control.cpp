@@ -164,16 +164,21 @@ bool setActiveControl(QWidget *control)
     return canFocus(control) && Tracker::of(control).activate(control);
 }
 
+QWidget *findTabStop(QWidget *control, bool forward, const std::function<bool(const QWidget *)> &isAcceptable)
+{
+    QWidget *widget = control;
+    do {
+        widget = forward ? widget->nextInFocusChain() : widget->previousInFocusChain();
+        const bool isTabStop = (widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy() && !widget->isWindow();
+        if (isTabStop && widget->window() == control->window() && isAcceptable(widget))
+            return widget;
+    } while (widget != control);
+    return nullptr;
+}
+
 void selectNext(QWidget *control, bool forward)
 {
-    const auto step = forward ? &QWidget::nextInFocusChain : &QWidget::previousInFocusChain;
-    for (QWidget *widget = (control->*step)(); widget != control; widget = (widget->*step)()) {
-        const bool isTabStop = (widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy() && !widget->isWindow();
-        if (isTabStop && widget->window() == control->window() && canFocus(widget)) {
-            setActiveControl(widget);
-            return;
-        }
-    }
+    setActiveControl(findTabStop(control, forward, canFocus));
 }
 
 bool isEntered(const QWidget *control)

@@ -6,6 +6,8 @@
 // grid is not left for its own cell editor.
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
 namespace gui {
@@ -19,6 +21,10 @@ bool canFocus(const QWidget *widget);
 /// Makes the control active, also while its window is not; the window itself stands for no control. False, with
 /// nothing changed, when the control cannot take the focus or the active control refuses to be left.
 bool setActiveControl(QWidget *control);
+
+/// The next or previous tab stop of the control's window that is acceptable, wrapping round as far as the control
+/// itself. Null when there is none.
+QWidget *findTabStop(QWidget *control, bool forward, const std::function<bool(const QWidget *)> &isAcceptable);
 
 /// Activates the next or previous tab stop after the control, wrapping round.
 void selectNext(QWidget *control, bool forward = true);
