@@ -2,7 +2,8 @@
 
 #include "controls/edits/qv_combo.h"
 #include "controls/edits/qv_combo_edit.h"
-#include "controls/edits/qv_line_edit.h"
+#include "controls/edits/qv_date_picker.h"
+#include "controls/edits/qv_number_edit.h"
 
 #include <QFormLayout>
 
@@ -27,6 +28,20 @@ void addLineEdits(QWidget &page, QFormLayout &form)
     flat->Button()->set_type(EBT_IMAGE);
     flat->Button()->set_images(gallery::sampleImages(page, 12));
     flat->set_show_button(true);
+}
+
+void addValueEdits(QFormLayout &form)
+{
+    auto *percent = add<QV_number_edit>(form, "Whole number, 0 to 100");
+    percent->setMax(100);
+    percent->set_value(42);
+
+    auto *amount = add<QV_number_edit>(form, "Number with a format");
+    amount->set_char_range("0123456789-,");
+    amount->set_format("#,##0.00 m");
+    amount->set_value(1234567.5);
+
+    add<QV_date_picker>(form, "Date picker");
 }
 
 void addCombos(QFormLayout &form)
@@ -61,6 +76,7 @@ void build(QWidget &page)
 {
     auto &form = *new QFormLayout(&page);
     addLineEdits(page, form);
+    addValueEdits(form);
     addCombos(form);
 
     auto *memo = add<QV_multi_edit>(form, "Multi-line edit");
