@@ -64,7 +64,9 @@ void addProperties(host::Model &model, host::ObjectId id, int index)
                          real("NetVolume", index % 17, "m3"), real("Length", index % 100, "m")});
 }
 
-void fill(host::Model &model, int objectCount)
+} // namespace
+
+void fillLargeModel(host::Model &model, int objectCount)
 {
     const std::vector<host::ClassId> references = addReferences(model);
     const std::vector<host::TypeId> types = addTypes(model);
@@ -87,14 +89,12 @@ void fill(host::Model &model, int objectCount)
     }
 }
 
-} // namespace
-
 host::Host &largeModel(int objectCount)
 {
     static std::map<int, host::Host> hosts;
     const auto [entry, isNew] = hosts.try_emplace(objectCount);
     if (isNew)
-        fill(entry->second.model, objectCount);
+        fillLargeModel(entry->second.model, objectCount);
     return entry->second;
 }
 

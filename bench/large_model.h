@@ -14,5 +14,6 @@ namespace bench {
 ///     name containing "Oak"            a hundredth
 ///     reference starting with "42."    a hundredth
 host::Host &largeModel(int objectCount);
+void fillLargeModel(host::Model &model, int objectCount);
 
 } // namespace bench

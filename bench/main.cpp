@@ -2,6 +2,8 @@
 #include "frame/viewer/functions.h"
 #include "grid_benchmarks.h"
 #include "ratios.h"
+#include "support/sandbox.h"
+#include "window_benchmarks.h"
 
 #include <QApplication>
 
@@ -18,11 +20,13 @@ int main(int argc, char **argv)
     if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
         return 2;
 
+    const test::Sandbox sandbox;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QApplication application(count, arguments.data());
 
     viewer::load_viewer_functions();
     bench::addEngineBenchmarks();
     bench::addGridBenchmarks();
+    bench::addWindowBenchmarks();
     return bench::runAndReport() ? 0 : 1;
 }

@@ -17,7 +17,13 @@ struct Ratio {
     double limit;
 };
 
+struct Figure {
+    double value = 0;
+    double limit = 0;
+};
+
 std::vector<Ratio> ratios;
+std::map<std::string, Figure> figures;
 
 /// Other load on the machine only ever adds time, so the least is the one to keep.
 class BestTimes : public benchmark::ConsoleReporter {
@@ -64,6 +70,11 @@ void compare(const Measurement &measured, const Measurement &unit, double limit)
     ratios.push_back({measured, unit, limit});
 }
 
+void record(const std::string &name, double value, double limit)
+{
+    figures[name] = {std::max(figures[name].value, value), limit};
+}
+
 bool runAndReport()
 {
     BestTimes times;
@@ -79,6 +90,11 @@ bool runAndReport()
         const bool within = time <= limit * unitTime;
         std::printf("%-30s %9.1f   %-30s %9.1f %7.1f %7.0f%s\n", measured.name().c_str(), time, unit.name().c_str(),
                     unitTime, time / unitTime, limit, within ? "" : "  too slow");
+        met &= within;
+    }
+    for (const auto &[name, figure] : figures) {
+        const bool within = figure.value <= figure.limit;
+        std::printf("%-83s %7.0f %7.0f%s\n", name.c_str(), figure.value, figure.limit, within ? "" : "  too much");
         met &= within;
     }
     return met;

@@ -25,6 +25,9 @@ void timed(benchmark::State &state, const std::function<void()> &work);
 /// Adds a line to the closing table: the first may take at most `limit` times as long as the second.
 void compare(const Measurement &measured, const Measurement &unit, double limit);
 
+/// Adds a figure that is no time to the closing table. Of several values for one name the largest is kept.
+void record(const std::string &name, double value, double limit);
+
 /// Runs the benchmarks and prints the table. False when one failed or a ratio is above its limit.
 bool runAndReport();
 

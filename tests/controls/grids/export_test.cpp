@@ -166,9 +166,13 @@ TEST_F(GridExport, AFullDiskIsReportedAndKeepsTheOldFile)
     };
     for (const int room : {10, 40'000}) {
         const test::FileSizeLimit fullDisk(room);
-        const auto box = test::answerBox(QMessageBox::Ok);
+        QString caption;
+        test::onNextDialog([&](QWidget &box) {
+            caption = box.windowTitle();
+            box.close();
+        });
         ASSERT_FALSE(grid.ExportToXls(path)) << room;
-        EXPECT_EQ(box->icon, QMessageBox::Critical);
+        EXPECT_EQ(caption, "Błąd");
     }
     {
         const test::FileSizeLimit fullDisk(10);
@@ -200,7 +204,7 @@ TEST_F(GridExport, TheMenuAsksForTheFormatAndOpensOnlyWhatWasWritten)
     EXPECT_EQ(test::readFile(stem + ".csv"), csv);
 
     grid.OnExportXls = [](auto *, XlsWorkbook *book) { book->sheets[0].cell(0, 2'000'000); };
-    exportWith([] { test::answerBox(QMessageBox::Ok); });
+    exportWith(test::cancelDialog);
     EXPECT_FALSE(QFile::exists(stem + ".xlsx"));
 
     grid.OnExportXls = nullptr;

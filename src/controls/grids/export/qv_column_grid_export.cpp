@@ -1,4 +1,5 @@
 // Writing what a grid shows to a workbook or a CSV file.
+#include "controls/dialogs/dlg_message.h"
 #include "controls/grids/export/grid_to_xls_exporter.h"
 #include "controls/grids/export/qv_save_dialog.h"
 #include "controls/grids/qv_column_grid.h"
@@ -8,7 +9,6 @@
 #include "platform/core/os.h"
 #include "platform/core/string_list.h"
 #include "platform/core/windows1250.h"
-#include "platform/gui/message_box.h"
 
 namespace {
 
@@ -86,8 +86,8 @@ bool QV_column_grid::trySaveXls(const XlsWorkbook *workbook, const QString &file
 {
     if (!platform::failureOf([&] { workbook->write(fileName); }))
         return true;
-    gui::messageBox(this, GetLocalizationText(TXT_GRID_CANT_WRITE_FILE), GetLocalizationText(TXT_WARNING_ERROR),
-                    MB_OK | MB_ICONERROR);
+    MessageBoxQV(GetLocalizationText(TXT_GRID_CANT_WRITE_FILE), GetLocalizationText(TXT_WARNING_ERROR),
+                 MB_OK | MB_ICONERROR);
     return false;
 }
 
