@@ -280,6 +280,16 @@ TEST(SettingsFile, DamagedFileLeavesTheDefaults)
     EXPECT_EQ(sample.loads, 1);
 }
 
+TEST(SettingsFile, IsReadWhileAnotherProgramHasItOpen)
+{
+    const QString path = test::scratchPath("settings.xml");
+    test::writeFile(path, QByteArray::fromStdString("<Object>" + property("Count", 2, "9") + "</Object>"));
+    const int inUse = qvfl_open(path, QVFL_RDONLY);
+    const Persistent<Sample> sample(path);
+    qvfl_close(inUse);
+    EXPECT_EQ(sample.count, 9);
+}
+
 TEST(SettingsFile, FailedSaveKeepsTheOldFile)
 {
     const QString path = test::scratchPath("settings.xml");

@@ -9,6 +9,7 @@
 #include "platform/core/os.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
 
@@ -24,10 +25,12 @@ void QV_config::load_config(const QString &path)
     if (!QFileInfo(FileName).isFile())
         return;
 
-    Xml_Tree tree(settings_names, true);
-    if (read_xml_tree(&tree, FileName))
-        read_config(tree.top());
-    AfterLoadConfig();
+    // Without a lock: a save replaces the file whole, and a refusal would leave the defaults to be saved over it.
+    QFile file(FileName);
+    const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QvBuff document;
+    document.set_ext_buffer(text.constData(), text.size());
+    load_config(&document);
 }
 
 void QV_config::load_config(const QvBuff *buffer)
