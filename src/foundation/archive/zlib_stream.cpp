@@ -1,6 +1,7 @@
 #include "foundation/archive/zlib_stream.h"
 
 #include "foundation/archive/archive_progress.h"
+#include "foundation/files/inflate_all.h"
 #include "foundation/files/qvfl.h"
 
 #include <QFile>
@@ -68,35 +69,6 @@ int deflateAll(const Ends &ends, int level, Archive_Progress *progress)
     return Z_OK;
 }
 
-template <class Ends>
-int inflateAll(const Ends &ends)
-{
-    z_stream stream{};
-    if (inflateInit(&stream) != Z_OK)
-        return Z_DATA_ERROR;
-    const auto release = qScopeGuard([&] { inflateEnd(&stream); });
-
-    std::vector<Bytef> input(Ends::pieceSize);
-    std::vector<Bytef> output(Ends::pieceSize);
-    for (int status = Z_OK; status != Z_STREAM_END;) {
-        if (stream.avail_in == 0) {
-            const qint64 size = ends.read(input.data());
-            if (size < 0)
-                return Z_ERRNO;
-            stream.next_in = input.data();
-            stream.avail_in = size;
-        }
-        stream.next_out = output.data();
-        stream.avail_out = Ends::pieceSize;
-        status = inflate(&stream, Z_NO_FLUSH); // Z_BUF_ERROR once the input has run out
-        if (status != Z_OK && status != Z_STREAM_END)
-            return Z_DATA_ERROR;
-        if (!ends.write(output.data(), Ends::pieceSize - stream.avail_out))
-            return Z_ERRNO;
-    }
-    return Z_OK;
-}
-
 template <class Transfer>
 int betweenFiles(const QString &sourcePath, const QString &targetPath, Transfer transfer)
 {
@@ -126,7 +98,7 @@ int unzip(const QString &source, const QString &target)
 
 int unzip(QIODevice &source, QIODevice &target)
 {
-    return inflateAll(DeviceEnds{source, target});
+    return inflate_all(DeviceEnds{source, target});
 }
 
 int zip_into_from(int target, int source, int level, Archive_Progress *progress)
@@ -136,5 +108,5 @@ int zip_into_from(int target, int source, int level, Archive_Progress *progress)
 
 int unzip_into_from(int target, int source)
 {
-    return inflateAll(HandleEnds{source, target});
+    return inflate_all(HandleEnds{source, target});
 }

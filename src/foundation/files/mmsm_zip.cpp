@@ -1,11 +1,12 @@
 // A compressed file is its header and extension as they are, then a zlib stream whose first word is masked.
+#include "foundation/files/inflate_all.h"
 #include "foundation/files/mmsm.h"
 #include "foundation/files/qv_header.h"
 
-#include <QScopeGuard>
 #include <QtEndian>
 
 #include <cstring>
+#include <utility>
 
 #include <zlib.h>
 
@@ -13,41 +14,29 @@ namespace {
 
 /// Part of the format, and no secret: it only keeps the body from looking like a plain zlib stream.
 constexpr std::uint32_t FirstWordMask = 0x5A17C3E9;
-constexpr std::size_t ChunkSize = 32768;
 
 void toggleFirstWord(void *stream)
 {
     qToLittleEndian(qFromLittleEndian<quint32>(stream) ^ FirstWordMask, stream);
 }
 
-/// Appends the rest of the file, inflated, to the image. Only a stream that reaches its own end counts.
-bool inflateBody(int handle, QV_FH_str &file)
-{
-    z_stream stream{};
-    if (inflateInit(&stream) != Z_OK)
-        return false;
-    const auto end = qScopeGuard([&] { inflateEnd(&stream); });
+/// From the rest of the file to the end of the image.
+struct BodyEnds {
+    static constexpr int pieceSize = 32768;
 
-    std::vector<Bytef> input(ChunkSize);
-    std::vector<Bytef> output(ChunkSize);
-    int status = Z_OK;
-    while (status == Z_OK) {
-        if (stream.avail_in == 0) {
-            const std::int64_t read = qvfl_read(handle, input.data(), input.size());
-            if (read <= 0)
-                return false;
-            if (stream.total_in == 0)
-                toggleFirstWord(input.data());
-            stream.next_in = input.data();
-            stream.avail_in = read;
-        }
-        stream.next_out = output.data();
-        stream.avail_out = output.size();
-        status = inflate(&stream, Z_NO_FLUSH);
-        mmsm_write__(&file, output.data(), output.size() - stream.avail_out);
+    qint64 read(Bytef *piece)
+    {
+        const qint64 size = qvfl_read(handle, piece, pieceSize);
+        if (std::exchange(atStart, false))
+            toggleFirstWord(piece);
+        return size;
     }
-    return status == Z_STREAM_END;
-}
+    bool write(const Bytef *bytes, qint64 size) const { return mmsm_write__(&image, bytes, size) == size; }
+
+    int handle;
+    QV_FH_str &image;
+    bool atStart = true;
+};
 
 } // namespace
 
@@ -90,7 +79,7 @@ bool mmsm_unzip(int handle)
 
     QV_FH_str inflated{.kind = file->kind, .changed = file->changed};
     mmsm_write__(&inflated, prefix.data(), prefix.size());
-    if (!inflateBody(handle, inflated))
+    if (inflate_all(BodyEnds{handle, inflated}) != Z_OK)
         return false;
     *file = std::move(inflated);
     return true;
