@@ -83,7 +83,8 @@ void QV_combo_edit::finishChoice(int key)
 
 void QV_combo_edit::Change()
 {
-    const QString typed = getText();
+    // Flattening would drop the space that was just typed, and the next letter would replace it.
+    const QString typed = FlushReturns() ? documentText() : getText();
     const int match = m_autoComplete && invitesCompletion(m_lastKey) ? findItem(typed) : -1;
     const QString completed = match < 0 ? typed : cellText(match, 0);
     if (completed == typed) {

@@ -47,6 +47,24 @@ void QV_multi_edit::setText(QString text)
         asOneChange([&] { setPlainText(text); });
 }
 
+QStringList QV_multi_edit::Lines() const
+{
+    QStringList lines = documentText().split(u'\n');
+    if (lines.back().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+void QV_multi_edit::setAlignment(TAlignment alignment)
+{
+    m_alignment = alignment;
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment(alignment == taCenter         ? Qt::AlignHCenter
+                        : alignment == taRightJustify ? Qt::AlignRight
+                                                      : Qt::AlignLeft);
+    document()->setDefaultTextOption(option);
+}
+
 /// Qt reports changes while it is still making them; a handler that sets the text must wait until it is done.
 void QV_multi_edit::asOneChange(const std::function<void()> &edit)
 {

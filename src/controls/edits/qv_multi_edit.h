@@ -21,6 +21,11 @@ public:
     QString getText() const;
     QString Text() const { return getText(); }
     void setText(QString text);
+    QStringList Lines() const;
+    void setLines(const QStringList &lines) { setText(lines.join("\r\n")); }
+    /// Shows only while WordWrap is on: lines that do not wrap have no right edge.
+    TAlignment Alignment() const { return m_alignment; }
+    void setAlignment(TAlignment alignment);
     bool Modified() const { return document()->isModified(); }
 
     /// The text is kept on one line.
@@ -65,6 +70,8 @@ protected:
     void selectWholeText() override { selectAll(); }
     /// From the position to the end of the text.
     void selectFrom(int position);
+    /// With LF for every line end, so that its positions are the cursor's.
+    QString documentText() const;
 
     bool event(QEvent *event) override;
     bool viewportEvent(QEvent *event) override;
@@ -74,8 +81,6 @@ protected:
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
-    /// With LF for every line end, so that its positions are the cursor's.
-    QString documentText() const;
     void asOneChange(const std::function<void()> &edit);
     /// How many more characters fit in place of the selection.
     qsizetype room() const;
@@ -83,6 +88,7 @@ private:
     void paintFrame();
 
     QString m_savedText;
+    TAlignment m_alignment = taLeftJustify;
     TScrollStyle m_scrollBars = ssNone;
     int m_maxLength = 0;
     bool m_endsLinesWithCrLf = false;

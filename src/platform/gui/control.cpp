@@ -1,6 +1,7 @@
 #include "platform/gui/control.h"
 
 #include <QCoreApplication>
+#include <QInputMethodEvent>
 
 namespace gui {
 namespace {
@@ -59,6 +60,15 @@ bool belongsToInnerControl(QWidget &control)
     return active != &control;
 }
 
+/// What a dead key or the compose key typed, which Qt delivers as input-method text; 0 for any other such text.
+char16_t composedCharacter(const QInputMethodEvent &event)
+{
+    const QString &text = event.commitString();
+    const bool isOneCharacter = text.size() == 1 && text.front().isPrint();
+    return isOneCharacter && event.preeditString().isEmpty() && event.replacementLength() == 0 ? text.front().unicode()
+                                                                                               : 0;
+}
+
 } // namespace
 
 bool ControlHooks::DoExit()
@@ -78,6 +88,14 @@ bool ControlHooks::dispatch(QEvent &event)
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
         return dispatchKey(static_cast<QKeyEvent &>(event));
+    case QEvent::InputMethod:
+        if (const char16_t character = composedCharacter(static_cast<QInputMethodEvent &>(event))) {
+            QInputMethodEvent endOfComposition;
+            widgetEvent(endOfComposition);
+            sendCharacter(&m_widget, character);
+            return true;
+        }
+        return widgetEvent(event);
     default:
         return widgetEvent(event);
     }

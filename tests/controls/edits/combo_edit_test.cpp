@@ -42,6 +42,15 @@ TEST_F(ComboEdit, CompletesOnlyWhatIsTypedInTheRightCase)
     EXPECT_EQ(control->Text(), "B") << "neither code, entry nor Escape completes";
 }
 
+TEST_F(ComboEdit, ASpaceCanBeTypedIntoTextThatIsKeptOnOneLine)
+{
+    list->setItems({"Steel beam", "Steel column"});
+    control->set_flush_ret(true);
+    enter("");
+    typeText("Steel c");
+    EXPECT_EQ(control->Text(), "Steel column");
+}
+
 TEST_F(ComboEdit, KeysAndMouseChooseFromTheList)
 {
     control->setExitAfterCloseUp(true);

@@ -21,6 +21,20 @@ TEST_F(LineEdit, RangeAndCaseFilterWhatIsTyped)
     EXPECT_EQ(control->Text(), "12A7");
 }
 
+TEST_F(LineEdit, AComposedCharacterIsTypedLikeAnyOther)
+{
+    control->setCharRange("ó");
+    control->set_insert_mode(false);
+    enter("ab");
+    pressKey(Qt::Key_Home);
+    for (const char *composed : {"é", "ó"}) {
+        QInputMethodEvent commit;
+        commit.setCommitString(composed);
+        QCoreApplication::sendEvent(control, &commit);
+    }
+    EXPECT_EQ(control->Text(), "ób");
+}
+
 TEST_F(LineEdit, ARefusedExitKeepsTheVisitOpen)
 {
     control->OnExit = [&](QWidget *, bool &accept) { accept = control->Text() != "bad"; };
@@ -94,6 +108,15 @@ TEST_F(MultiEdit, KeepsItsTextUnlessToldToFlushIt)
     control->setText("a\r\n\r\nb  \n");
     control->set_flush_ret(true);
     EXPECT_EQ(control->toPlainText(), "a b");
+}
+
+TEST_F(MultiEdit, LinesKeepTheirAlignmentThroughANewText)
+{
+    control->setAlignment(taRightJustify);
+    control->setText("a\r\n\r\nb\r\n");
+    test::settle();
+    EXPECT_THAT(control->Lines(), testing::ElementsAre("a", "", "b"));
+    EXPECT_GT(control->cursorRect().x(), control->width() / 2);
 }
 
 TEST_F(MultiEdit, EnterBreaksTheLineWhenWantedOrWithCtrl)
