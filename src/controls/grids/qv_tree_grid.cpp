@@ -103,6 +103,9 @@ void QV_tree_grid::ChangeNodeState(Smp_Node *node, bool expand)
 
 void QV_tree_grid::change_all_state(bool expand)
 {
+    // An open editor would stay on its row, and store its text in whatever node comes to stand there.
+    if (QWidget *editor = getActiveEditor(); editor && !CheckFinishEditing(editor))
+        return;
     for (Smp_Node *node = m_root; node; node = node->next_sibling())
         ChangeNodeState(node, expand);
     ForceRedraw(true);

@@ -49,6 +49,7 @@ public:
     void ChangeNodeState(Smp_Node *node, bool expand);
     /// True when any was collapsed.
     bool expandParentNodes(Smp_Node *node, bool includeNode);
+    /// Ends an edit first, and does nothing when the editor refuses.
     void change_all_state(bool expand);
     /// Brings the node into view and selects it, or toggles its check.
     /// True only when that rebuilt the rows, so false does not mean that the node was not found.

@@ -151,4 +151,13 @@ TEST_F(GridEditing, EditorsStayAttachedWhileColumnsMove)
     EXPECT_EQ(grid.getColEditors(Note), nullptr);
 }
 
+TEST_F(GridEditing, ExpandingAllStoresAnOpenEditInItsOwnNode)
+{
+    grid.setRow(2);
+    test::typeText("new");
+    grid.change_all_state(true);
+    gui::setActiveControl(&grid);
+    EXPECT_THAT(rowNames(), ElementsAre("b", "b2", "b1", "b1x", "new", "c"));
+}
+
 } // namespace
