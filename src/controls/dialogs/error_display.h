@@ -41,5 +41,5 @@ bool display_error_check_ext(ERROR_msg message, bool checked, const QString &cap
 int display_error_check_ext(ERROR_msg message, bool *checked, const QString &captions, const QString &buttons,
                             const QString &checkCaption, const MessageArguments &arguments = {});
 
-/// Writes the keys and default texts to "warning.txt" in the folder, for translators. False when that fails.
+/// Writes the keys and default texts to warning.txt in the folder, for translators. False when that fails.
 bool warning_save_language_file(const QString &folder);
