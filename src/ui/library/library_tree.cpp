@@ -94,8 +94,9 @@ void LibraryTree<Item>::setFilter(const QString &text, bool caseSensitive, bool 
 {
     m_filter.reset();
     if (const QString trimmed = platform::trim(text).toString(); !trimmed.isEmpty()) {
+        // The bare pattern, which is searched for: with "Contains" a highlight would run from the start of the name.
         m_filter =
-            utils::createRegex(trimmed, caseSensitive, wholeWords, /*isRegex=*/false, utils::RegexOperation::Contains);
+            utils::createRegex(trimmed, caseSensitive, wholeWords, /*isRegex=*/false, utils::RegexOperation::WholeText);
     }
     applyFilter();
 }

@@ -112,6 +112,9 @@ TEST_F(LibraryWindow, TypingInTheGridFiltersAndEnterChooses)
     pressKey(Qt::Key_Backspace);
     EXPECT_EQ(rows(), "My library|Doors|Wall type A|Wall|Parapet");
     EXPECT_THAT(treeGrid().GetCellText(Name, 3).toStdString(), EndsWith("<sl>Wall</sl> type A"));
+    edit("Filter").setText("type");
+    EXPECT_THAT(treeGrid().GetCellText(Name, 3).toStdString(), EndsWith("Wall <sl>type</sl> A"));
+    edit("Filter").setText("wall");
     click("Highlight");
     EXPECT_EQ(treeGrid().GetCellText(Name, 3), "Wall type A");
     click("CaseSensitive");
