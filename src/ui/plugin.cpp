@@ -7,6 +7,7 @@
 #include "engine/model/selectors_file.h"
 #include "engine/text/text_source.h"
 #include "frame/module.h"
+#include "frame/vcl_qv/update_design.h"
 #include "frame/viewer/functions.h"
 #include "platform/core/format.h"
 #include "platform/core/os.h"
@@ -70,6 +71,7 @@ void Plugin::on_plugin_load(viewer::PluginId id, bool flag, QWidget *hostWindow)
     // The groups can do without the library.
     platform::guarded([this] { loadLibrary(); });
     createButtons();
+    m_updateDesign = std::make_unique<vcl_qv::UpdateDesign>(id);
 }
 
 void Plugin::loadSettings()

@@ -26,6 +26,10 @@ namespace predicate {
 class Selector;
 }
 
+namespace vcl_qv {
+class UpdateDesign;
+}
+
 /// The one plug-in object of the process: it answers the host, and owns the groups, the settings and the library.
 class Plugin : public vcl_qv::PluginBase {
 public:
@@ -123,6 +127,7 @@ private:
 
     std::unique_ptr<QApplication> m_application; ///< only in a host that has none
     ModelDataHolder m_modelData;
+    std::unique_ptr<vcl_qv::UpdateDesign> m_updateDesign; ///< the newest updater, so it paints the flat buttons
     std::unique_ptr<Settings> m_settings;
     std::unique_ptr<SelectorLibrary> m_library;
     std::unique_ptr<SelectorsFile> m_document;
