@@ -1,26 +1,16 @@
 #include "ui/common/input_dialog.h"
 
 #include "frame/vcl_qv/plugin_base.h"
+#include "ui/common/layouts.h"
 
-#include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 
 namespace dialog {
-namespace {
 
-template <class Widget>
-Widget *add(QBoxLayout &layout, const char *name)
-{
-    auto *widget = new Widget;
-    widget->setObjectName(QString(name));
-    layout.addWidget(widget);
-    return widget;
-}
-
-} // namespace
+using gui_utils::add;
 
 TinputDialog::TinputDialog(QWidget *owner, const QString &prompt, const QString &text)
     : vcl_qv::Dialog(vcl_qv::PluginBase::current(), owner)

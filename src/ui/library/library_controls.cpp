@@ -9,26 +9,19 @@
 #include "platform/gui/ribbon/bar_manager.h"
 #include "platform/gui/ribbon/popup_menu.h"
 #include "platform/gui/widgets.h"
+#include "ui/common/layouts.h"
 
-#include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
 namespace library {
 namespace {
 
+using gui_utils::add;
+
 constexpr int barColorRole = 2;
 constexpr QSize filterButtonSize{25, 25};
 constexpr QSize commandButtonSize{31, 31};
-
-template <class Widget>
-Widget *add(QBoxLayout &layout, const char *name, int stretch = 0)
-{
-    auto *widget = new Widget;
-    widget->setObjectName(QString(name));
-    layout.addWidget(widget, stretch);
-    return widget;
-}
 
 /// Answers the new panel's layout.
 QBoxLayout &addBar(QBoxLayout &parent, const char *name, QBoxLayout::Direction direction, int margin, int spacing)
