@@ -6,6 +6,7 @@
 
 #include <boost/regex/icu.hpp>
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
@@ -39,6 +40,11 @@ public:
 private:
     QList<uint> m_points;
 };
+
+qsizetype utf16Length(const UChar32 *first, const UChar32 *last)
+{
+    return last - first + std::count_if(first, last, [](UChar32 point) { return QChar::requiresSurrogates(point); });
+}
 
 } // namespace
 
@@ -106,11 +112,12 @@ bool Regex::search(QStringView text) const
 
 std::vector<Regex::Match> Regex::findAll(QStringView text) const
 {
+    const CodePoints codePoints(text);
     std::vector<Match> matches;
-    using Iterator = boost::u32regex_iterator<const char16_t *>;
-    for (Iterator match(beginOf(text), endOf(text), compiled().get()); match != Iterator(); ++match) {
+    using Iterator = boost::u32regex_iterator<const UChar32 *>;
+    for (Iterator match(codePoints.begin(), codePoints.end(), compiled().get()); match != Iterator(); ++match) {
         const auto &whole = (*match)[0];
-        matches.push_back({whole.first - beginOf(text), whole.second - whole.first});
+        matches.push_back({utf16Length(codePoints.begin(), whole.first), utf16Length(whole.first, whole.second)});
     }
     return matches;
 }

@@ -116,6 +116,7 @@ TEST(Regex, ReplacesAndHighlights)
     const auto wall = wildcards("wall");
     EXPECT_EQ(getHighlightedText("𐐨 Wall and a wall", *wall), "ţ𐐨 <sl>Wall</sl> and a <sl>wall</sl>");
     EXPECT_EQ(getHighlightedText("slab", *wall), "slab");
+    EXPECT_EQ(getHighlightedText("a𐐨b c𐐨b", *wildcards("?b")), "ţa<sl>𐐨b</sl> c<sl>𐐨b</sl>");
 }
 
 } // namespace
