@@ -51,8 +51,11 @@ protected:
         };
         fill();
         if (m_count == m_rows.size()) {
-            m_rows.resize(std::max<std::size_t>(m_rows.size(), std::max(query(nullptr, 0), 0)));
+            const std::size_t total = std::max(query(nullptr, 0), 0);
+            m_rows.resize(std::max(m_rows.size(), total));
             fill();
+            // A host that claims more than it wrote would have us read an earlier object's rows.
+            m_count = std::min(m_count, total);
         }
         m_objectId = id;
         m_setName = nullptr;

@@ -35,6 +35,8 @@ bool Project::beginWrite(const QString &name)
     m_writing = name;
     if (name.isEmpty() || name.endsWith(u'/') || isModelName(name))
         return false;
+    m_entriesBefore = entries;
+    m_writeCountBefore = m_writeCount;
     entries[name].clear();
     return true;
 }
@@ -42,9 +44,14 @@ bool Project::beginWrite(const QString &name)
 bool Project::write(const void *bytes, std::uint32_t size)
 {
     const auto found = entries.find(m_writing);
-    if (found == entries.end() || !bytes)
+    if (found == entries.end())
         return false;
-    found->second.append(static_cast<const char *>(bytes), size);
+    if (!bytes || platform::failureOf([&] { found->second.append(static_cast<const char *>(bytes), size); })) {
+        entries = std::exchange(m_entriesBefore, {});
+        m_writeCount = m_writeCountBefore;
+        m_writing.clear();
+        return false;
+    }
     ++m_writeCount;
     return true;
 }

@@ -32,6 +32,7 @@ public:
 
     /// Creates or empties the entry.
     bool beginWrite(const QString &name);
+    /// A write that fails ends the writing and puts back what beginWrite() found.
     bool write(const void *bytes, std::uint32_t size);
     int writeCount() const { return m_writeCount; }
 
@@ -47,6 +48,8 @@ private:
     qsizetype m_readPosition = 0;
     QString m_writing;
     int m_writeCount = 0;
+    decltype(entries) m_entriesBefore;
+    int m_writeCountBefore = 0;
     bool m_modified = false;
 };
 
