@@ -12,7 +12,8 @@ PluginKXFWriter::PluginKXFWriter(viewer::PluginId pluginId, QString prefix)
 bool PluginKXFWriter::begin_write_kxf(const char16_t *name)
 {
     // Beginning empties the entry, which a host that cannot write would then store.
-    return name && viewer::p_write_kxf_v2 && viewer::begin_write_kxf_v2(m_pluginId, platform::wide(m_prefix + platform::fromWide(name)));
+    return name && viewer::p_write_kxf_v2 &&
+           viewer::begin_write_kxf_v2(m_pluginId, platform::wide(m_prefix + platform::fromWide(name)));
 }
 
 bool PluginKXFWriter::write_kxf(const void *data, std::uint32_t count)
