@@ -18,22 +18,20 @@ TinputDialog::TinputDialog(QWidget *owner, const QString &prompt, const QString 
     setObjectName("inputDialog");
     setWindowTitle("text.InputText");
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    auto *form = new QVBoxLayout(this);
-    form->setContentsMargins({});
-    form->setSpacing(0);
+    QBoxLayout &form = gui_utils::columnIn(*this);
 
-    auto *main = new QVBoxLayout(add<QWidget>(*form, "panelMain"));
+    auto *main = new QVBoxLayout(add<QWidget>(form, "panelMain"));
     main->setContentsMargins(24, 24, 24, 24);
     main->setSpacing(4);
     auto *label = add<QLabel>(*main, "labelCaption");
     label->setTextFormat(Qt::PlainText);
     m_inputValue = add<QLineEdit>(*main, "inputValue");
     main->addStretch();
-    form->setStretch(0, 1);
+    form.setStretch(0, 1);
 
-    add<QFrame>(*form, "panelLine")->setFrameStyle(int{QFrame::HLine} | QFrame::Sunken);
+    add<QFrame>(form, "panelLine")->setFrameStyle(int{QFrame::HLine} | QFrame::Sunken);
 
-    auto *bottom = new QHBoxLayout(add<QWidget>(*form, "panelBottom"));
+    auto *bottom = new QHBoxLayout(add<QWidget>(form, "panelBottom"));
     bottom->setContentsMargins(7, 7, 7, 7);
     bottom->setSpacing(6);
     bottom->addStretch();

@@ -3,7 +3,6 @@
 #include "controls/buttons/qv_custom_button.h"
 #include "controls/edits/qv_line_edit.h"
 #include "controls/grids/qv_tree_grid.h"
-#include "controls/panels/qv_panel.h"
 #include "platform/gui/actions.h"
 #include "platform/gui/icons.h"
 #include "platform/gui/ribbon/bar_manager.h"
@@ -18,22 +17,10 @@ namespace library {
 namespace {
 
 using gui_utils::add;
+using gui_utils::addBar;
 
-constexpr int barColorRole = 2;
 constexpr QSize filterButtonSize{25, 25};
 constexpr QSize commandButtonSize{31, 31};
-
-/// Answers the new panel's layout.
-QBoxLayout &addBar(QBoxLayout &parent, const char *name, QBoxLayout::Direction direction, int margin, int spacing)
-{
-    auto *panel = add<QV_Panel>(parent, name);
-    panel->setBevelOuter(bvNone);
-    gui::setTag(panel, barColorRole);
-    auto *layout = new QBoxLayout(direction, panel);
-    layout->setContentsMargins(margin, margin, margin, margin);
-    layout->setSpacing(spacing);
-    return *layout;
-}
 
 QV_custom_button *addButton(QBoxLayout &bar, const char *name, QSize size, const char *hint = "", const char *icon = "")
 {
@@ -49,21 +36,19 @@ QV_custom_button *addButton(QBoxLayout &bar, const char *name, QSize size, const
 
 LibraryControls::LibraryControls(QWidget &form)
 {
-    auto *column = new QVBoxLayout(&form);
-    column->setContentsMargins({});
-    column->setSpacing(0);
-    addFilterBar(*column);
+    QBoxLayout &column = gui_utils::columnIn(form);
+    addFilterBar(column);
 
     auto *centre = new QHBoxLayout;
-    column->addLayout(centre, 1);
+    column.addLayout(centre, 1);
     grid = add<QV_tree_grid>(*centre, "grid", 1);
     editGroupName = new QV_line_edit(grid);
     editGroupName->setObjectName("editGroupName");
     editGroupName->hide();
     addCommandColumn(*centre, form);
 
-    addSaveNameBar(*column);
-    addDialogButtons(*column);
+    addSaveNameBar(column);
+    addDialogButtons(column);
     createMenus(form);
 }
 
