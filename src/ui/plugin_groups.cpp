@@ -17,8 +17,10 @@ bool addSelectedObjects(model::Group &group)
 
 void Plugin::setDocument(std::unique_ptr<SelectorsFile> document)
 {
-    if (m_form)
+    if (m_form) {
         m_form->forceEditorsExit(/*cancel=*/true);
+        m_form->getMultiEditManager().closeAll();
+    }
     m_document = std::move(document);
 }
 
@@ -39,7 +41,7 @@ void Plugin::addGroupFromSelection(int index)
 void Plugin::addSelectedObjcetsToGroup(const QString &name)
 {
     const model::Group *group = m_document->groups.getGroup(name);
-    if (!group)
+    if (!group || (m_form && m_form->changeInEditor(group, addSelectedObjects)))
         return;
     if (m_form)
         m_form->forceEditorsExit(/*cancel=*/true);
@@ -58,6 +60,10 @@ void Plugin::updateGroupObjects()
 
 bool Plugin::on_can_clear_model()
 {
+    if (m_form && !m_form->canCloseEditors(hostWindow()))
+        return false;
+    if (m_form)
+        m_form->getMultiEditManager().closeAll();
     return true;
 }
 

@@ -58,6 +58,13 @@ TEST_F(WindowTexts, NoWindowShowsAKeyOrLacksAnIcon)
         menu->close();
     }
     EXPECT_THAT(test::rawKeysIn(window), IsEmpty());
+
+    test::trigger(window, "actionEditGroups");
+    test::GridView(test::child(window, "grid")).click(11, 1);
+    test::trigger(window, "actionEditGroups");
+    EXPECT_THAT(test::forms("formEditGroup"), SizeIs(2));
+    for (QWidget *editor : test::forms("formEditGroup"))
+        EXPECT_THAT(test::rawKeysIn(*editor), IsEmpty());
 }
 
 } // namespace

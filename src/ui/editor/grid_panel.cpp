@@ -7,8 +7,8 @@
 #include "platform/gui/ribbon/bar_manager.h"
 #include "platform/gui/ribbon/popup_menu.h"
 #include "ui/common/color_dialog.h"
-#include "ui/common/layouts.h"
 #include "ui/common/gfx.h"
+#include "ui/common/layouts.h"
 #include "ui/plugin.h"
 #include "ui/settings.h"
 

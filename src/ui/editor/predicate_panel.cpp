@@ -70,8 +70,8 @@ void TpredicatePanel::initControls(bool include)
     std::vector menu{"actionInsert", "actionRemove", "-", "actionMoveUp", "actionMoveDown", "-"};
     menu.insert(menu.end(), {"actionShowMatched", "actionShowUnmatched", "-"});
     if (include) {
-        menu.insert(menu.end(),
-                    {"actionAssignColor", "actionRemoveColor", "actionUpdateColors", "actionRestoreDefaultColors", "-"});
+        menu.insert(menu.end(), {"actionAssignColor", "actionRemoveColor", "actionUpdateColors",
+                                 "actionRestoreDefaultColors", "-"});
     } else {
         menu.push_back("actionRemoveColor");
         hideColorCommands();

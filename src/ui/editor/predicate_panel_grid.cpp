@@ -179,7 +179,8 @@ void TpredicatePanel::gridCellFinish(gui::Canvas &canvas, const gui::Rect &rect,
 {
     const PredicateNode *node = getNode(cell.row);
     if (cell.colId == ColorColumn && node && node->isTopLevelMember())
-        drawColorSquare(canvas, rect, node->predicate->color.value, PredicateNode::isActive(node) && grid().isEnabled());
+        drawColorSquare(canvas, rect, node->predicate->color.value,
+                        PredicateNode::isActive(node) && grid().isEnabled());
 }
 
 void TpredicatePanel::gridCheckboxClick(const GridCellData &cell)

@@ -64,8 +64,7 @@ void Sorter::sort(SortBy sortBy, bool ascending)
     const Compare compare = selectCompareFunction(sortBy);
     if (!compare)
         return;
-    std::ranges::stable_sort(m_records, [=](const Struct &a, const Struct &b) {
-        return ascending ? compare(a, b) < 0 : compare(a, b) > 0;
-    });
+    std::ranges::stable_sort(
+        m_records, [=](const Struct &a, const Struct &b) { return ascending ? compare(a, b) < 0 : compare(a, b) > 0; });
     std::ranges::transform(m_records, m_ids.begin(), &Struct::id);
 }

@@ -48,6 +48,7 @@ TformPentrova::TformPentrova(Plugin &plugin)
 
     initGrid();
     initFiles();
+    initEditors();
     loadSettings();
     setActiveControl(m_grid);
 }
@@ -156,16 +157,19 @@ void TformPentrova::onModelLoad()
 {
     rebuildTree();
     updateWindowCaption();
+    m_editors.modelLoaded();
 }
 
 void TformPentrova::onSelectionChange()
 {
+    m_editors.selectionChanged();
     post({Message::ActionsState});
 }
 
 void TformPentrova::rebuildTree()
 {
     m_tree.recreateGroupsTree(groups().getGroups());
+    setCurrentlyEditedGroupsOnTree();
     updateView();
 }
 

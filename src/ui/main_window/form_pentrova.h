@@ -4,6 +4,8 @@
 #include "frame/vcl_qv/dialog.h"
 #include "platform/gui/image_list.h"
 #include "ui/common/file_dialog.h"
+#include "ui/editor/form_edit_group.h"
+#include "ui/editor/multi_edit_manager.h"
 #include "ui/main_window/groups_tree.h"
 #include "ui/main_window/model_commands.h"
 
@@ -42,6 +44,8 @@ class TformPentrova : public vcl_qv::Dialog {
     Q_OBJECT
 
 public:
+    using EditManager = MultiEditManager<model::Group, TformEditGroup>;
+
     /// What the window does once the running command is over.
     enum class Message {
         ActionsState,
@@ -71,6 +75,13 @@ public:
 
     /// Ends a rename in the grid at once.
     void forceEditorsExit(bool cancel);
+
+    EditManager &getMultiEditManager() { return m_editors; }
+    /// Asks, if any editor is open, whether its changes may be dropped.
+    bool canCloseEditors(QWidget *owner) const;
+    /// When the group is open in an editor: applies the change, which answers whether it did anything, to the editor's
+    /// copy and brings the editor forward. False when the group is not being edited.
+    bool changeInEditor(const model::Group *group, const std::function<bool(model::Group &)> &change);
 
 private:
     enum Column { CheckColumn, OrdinalColumn, TypeColumn, CountColumn, NameColumn, GuidColumn, ColorColumn };
@@ -119,6 +130,13 @@ private:
     gui::StatusBar *createStatusBar();
     void updateStatusBar();
 
+    // form_pentrova_editors.cpp
+    void initEditors();
+    void actionEditGroupsExecute();
+    void multiEditManagerOnShowWindow(TformEditGroup *window, EditManager::WindowInfo *info);
+    void multiEditManagerOnCloseWindow(TformEditGroup *window, EditManager::WindowInfo *info, CloseAction &action);
+    void commitEdit(const TformEditGroup &window, EditManager::WindowInfo &info);
+    void setCurrentlyEditedGroupsOnTree();
     /// Warns when the name is empty, or belongs to another group than this one.
     bool checkGroupName(QWidget *owner, const QString &name, const model::Group *group) const;
 
@@ -126,6 +144,7 @@ private:
     std::optional<int> currentGroupIndex() const;
     QStringList chosenGroupNames();
     void checkAgain(const QStringList &names);
+    void actionInsertGroupExecute();
     void actionInsertGroupFromSelectionExecute();
     void actionDeleteGroupsExecute();
     void moveGroups(int step);
@@ -165,6 +184,7 @@ private:
 
     Plugin &m_plugin;
     GroupsTree m_tree;
+    EditManager m_editors;
     std::set<Message> m_posted;
     /// Kept while rows are checked, of which there may be millions; reset when they or their colours change.
     std::optional<ChoiceSummary> m_choice;

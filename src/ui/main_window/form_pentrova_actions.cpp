@@ -35,13 +35,14 @@ void TformPentrova::createActions()
     };
 
     const std::vector<gui::ActionRow> rows{
-        command("actionAddGroup", "text.AddGroupAction", "add-group", "Ctrl+G", {}),
+        command("actionAddGroup", "text.AddGroupAction", "add-group", "Ctrl+G", [this] { m_editors.beginNew(-1); }),
         command("actionAddGroupFromSelection", "text.AddGroupFromSelectionAction", "add-group-from-selection",
                 "Shift+Ctrl+G", [this] { m_plugin.addGroupFromSelection(-1); }),
-        command("actionInsertGroup", "text.InsertGroupAction", "insert-group", "Ctrl+W", {}),
+        command("actionInsertGroup", "text.InsertGroupAction", "insert-group", "Ctrl+W",
+                [this] { actionInsertGroupExecute(); }),
         command("actionInsertGroupFromSelection", "text.InsertGroupFromSelectionAction", "insert-group-from-selection",
                 "Shift+Ctrl+W", [this] { actionInsertGroupFromSelectionExecute(); }),
-        command("actionEditGroups", "text.EditGroupsAction", "edit", "Ctrl+E", {}),
+        command("actionEditGroups", "text.EditGroupsAction", "edit", "Ctrl+E", [this] { actionEditGroupsExecute(); }),
         command("actionDeleteGroups", "text.DeleteGroupsAction", "delete", "Del",
                 [this] { actionDeleteGroupsExecute(); }),
         command("actionMoveGroupsUp", "text.MoveGroupsUpAction", "move-up", "Ctrl+Up", [this] { moveGroups(-1); }),

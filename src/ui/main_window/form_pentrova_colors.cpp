@@ -30,7 +30,8 @@ void TformPentrova::assignColor(const Nodes &nodes, objects::Argb color)
                 painted |= group.setObjectColor(row->getId(), color);
             return painted;
         };
-        changed |= paint(*groups().releaseGroup(chosen.node->getName()).group);
+        if (!changeInEditor(chosen.node->getGroup(), paint))
+            changed |= paint(*groups().releaseGroup(chosen.node->getName()).group);
     }
     if (changed) {
         m_choice.reset();
@@ -52,6 +53,10 @@ void TformPentrova::gridCustomEditor(const GridEditorCell &cell)
     const GroupNode *group = groupNodeOf(node);
     if (!group || cell.colId != ColorColumn)
         return;
+    if (group->getCurrentlyEdited()) {
+        m_editors.activateWindow(group->getGroup());
+        return;
+    }
 
     objects::Argb color = objects::NoColor;
     if (const auto *object = dynamic_cast<SingleObjectNode *>(node))

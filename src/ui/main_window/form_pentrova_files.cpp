@@ -56,7 +56,7 @@ void TformPentrova::actionNewFileExecute()
 {
     const bool hasProject = !m_plugin.getLoadedKxfPath().isEmpty();
     const bool belongsToProject = hasProject && !document().isOpen();
-    if (!belongsToProject && !canLoadGroupsFromFile())
+    if (!(belongsToProject ? canCloseEditors(this) : canLoadGroupsFromFile()))
         return;
 
     const bool hadGroups = groups().getGroupsCount() > 0;
@@ -70,7 +70,7 @@ void TformPentrova::actionNewFileExecute()
 
 bool TformPentrova::canLoadGroupsFromFile()
 {
-    return !document().changed || gui_utils::askYesNoWarning(this, "message.NeedSaveData");
+    return canCloseEditors(this) && (!document().changed || gui_utils::askYesNoWarning(this, "message.NeedSaveData"));
 }
 
 void TformPentrova::actionOpenFileExecute()

@@ -109,6 +109,10 @@ void TformPentrova::gridCellData(GridCellData &cell)
             break;
         }
         cell.AddStateFlag(CellState::Bold);
+        if (cell.forEditor && group->getCurrentlyEdited()) {
+            cell.DisableEditor();
+            m_editors.activateWindow(group->getGroup());
+        }
         break;
     case GuidColumn:
         cell.text = node->getGuid();

@@ -26,16 +26,10 @@ void TformPentrova::checkAgain(const QStringList &names)
     m_choice.reset();
 }
 
-bool TformPentrova::checkGroupName(QWidget *owner, const QString &name, const model::Group *group) const
+void TformPentrova::actionInsertGroupExecute()
 {
-    const model::Group *namesake = groups().getGroup(name);
-    if (name.isEmpty())
-        gui_utils::showWarning(owner, "message.GroupNameCantBeEmpty");
-    else if (namesake && namesake != group)
-        gui_utils::showWarning(owner, "message.GroupNameIsNotUnique", name);
-    else
-        return true;
-    return false;
+    if (const std::optional<int> index = currentGroupIndex())
+        m_editors.beginNew(*index);
 }
 
 void TformPentrova::actionInsertGroupFromSelectionExecute()
@@ -54,7 +48,7 @@ void TformPentrova::actionDeleteGroupsExecute()
     forceEditorsExit(/*cancel=*/true);
     bool deleted = false;
     for (const QString &name : names) {
-        if (m_tree.deleteGroupNode(name))
+        if (!m_editors.windowOf(groups().getGroup(name)) && m_tree.deleteGroupNode(name))
             deleted |= groups().deleteGroup(name);
     }
     if (deleted) {
@@ -111,7 +105,7 @@ void TformPentrova::actionRemoveObjectsFromGroupsExecute()
     for (const auto &[name, ids] : removals) {
         const auto remove = [&ids = ids](model::Group &group) { return group.removeObjectsFromList(ids); };
         const model::Group *group = groups().getGroup(name);
-        if (!group || !remove(*groups().releaseGroup(name).group))
+        if (!group || changeInEditor(group, remove) || !remove(*groups().releaseGroup(name).group))
             continue;
         recreateGroupChildNodesOnTree(group, /*select=*/false);
         post({Message::DataChanged});

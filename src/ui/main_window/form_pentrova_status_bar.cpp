@@ -85,6 +85,10 @@ void TformPentrova::updateStatusBar()
 
     m_navigation->setSelectedNode(currentNode());
 
+    const std::size_t editorCount = m_editors.windows().size();
+    show(editedGroups, editorCount);
+    m_barEditedGroupsCount->setVisible(editorCount > 0);
+
     const ChoiceSummary &chosen = choice();
     const std::size_t groupCount = groups().getGroupsCount();
     const std::size_t objectCount = groups().getObjectsCount();
