@@ -30,7 +30,7 @@ TEST(QvStr, GrowsByEachOfItsRulesAndFromItself)
     EXPECT_EQ(text.add('c').capacity(), 9);
     text.add(text).add(text.c_str()).add(text.c_str() + 10, 3);
     EXPECT_EQ(text.view(), "abcabcabcabcbc\0"sv);
-    EXPECT_EQ(text.set(&text.c_str()[9]).view(), "abcbc");
+    EXPECT_EQ(text.set(text.view().substr(9).data()).view(), "abcbc");
 
     QvStr filled;
     std::memcpy(filled.alloc_buff_size(4), "wxyz", 4);

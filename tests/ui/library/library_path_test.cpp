@@ -1,0 +1,83 @@
+// The library as a user reaches it: from the group editor of the real module.
+#include "ui/main_window/main_window_fixture.h"
+
+#include <QLineEdit>
+
+using namespace testing;
+using test::child;
+
+namespace {
+
+class LibraryPath : public test::MainWindow {
+protected:
+    static constexpr int NameColumn = 1;
+
+    static QWidget &editor() { return test::form("formEditGroup"); }
+    static test::GridView items(QWidget &library) { return test::GridView(child(library, "grid")); }
+
+    static void inLibrary(const char *editorAction, const std::function<void(QWidget &)> &work)
+    {
+        test::showActive(editor());
+        test::onNextDialog([&](QWidget &library) {
+            work(library);
+            library.close();
+        });
+        test::trigger(editor(), editorAction);
+    }
+
+    static void pick(QWidget &library, const QString &name)
+    {
+        const int row = items(library).rowOf(NameColumn, name);
+        ASSERT_GT(row, 0) << qPrintable(name);
+        items(library).click(row, NameColumn);
+    }
+
+    static void click(QWidget &window, const char *button)
+    {
+        child<QAbstractButton>(window, button).click();
+        test::settle();
+    }
+};
+
+TEST_F(LibraryPath, ASelectorIsSavedGroupedExportedDeletedImportedAndLoaded)
+{
+    choose("Doors and windows");
+    run("actionEditGroups");
+    inLibrary("actionSave", [](QWidget &library) {
+        child<QLineEdit>(library, "editSaveName").setText("Openings");
+        click(library, "buttonInsert");
+    });
+    test::trigger(editor(), "actionClose");
+
+    const QString archive = test::scratchPath("mine.zip");
+    run("actionAddGroup");
+    inLibrary("actionLoad", [&](QWidget &library) {
+        pick(library, "Openings");
+        test::onNextDialog([](QWidget &dialog) {
+            child<QLineEdit>(dialog, "inputValue").setText("Mine");
+            click(dialog, "buttonOk");
+        });
+        click(library, "buttonGroup");
+        child<QLineEdit>(library, "editFilter").setText("openi");
+        EXPECT_THAT(items(library).column(NameColumn), ElementsAre("My library", "Mine", "Openings"));
+
+        pick(library, "Openings");
+        test::answerFileDialog(archive);
+        click(library, "buttonExport");
+        test::answerBox(QMessageBox::Yes);
+        click(library, "buttonDelete");
+        EXPECT_EQ(items(library).rowOf(NameColumn, "Openings"), -1);
+
+        test::answerFileDialog(archive);
+        click(library, "buttonImport");
+        pick(library, "Openings");
+        click(library, "buttonOk");
+    });
+    test::trigger(editor(), "actionOk");
+
+    const int row = grid().rowOf(Name, "Openings");
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(grid().text(row, Count).toULongLong(), doorsAndWindows().size());
+}
+
+} // namespace
