@@ -51,9 +51,13 @@ qsizetype utf16Length(const UChar32 *first, const UChar32 *last)
 struct Regex::Compiled {
     Compiled(QStringView pattern, bool caseSensitive)
     {
+        if (!pattern.isValidUtf16())
+            return;
+        // Boost looks one character past an expression that is cut short, such as "[\", so it gets a terminated one.
+        const std::u32string terminated = pattern.toString().toStdU32String();
         try {
             const auto flags = boost::regex::perl | (caseSensitive ? 0 : boost::regex::icase);
-            expression = boost::make_u32regex(beginOf(pattern), endOf(pattern), flags);
+            expression.emplace(reinterpret_cast<const UChar32 *>(terminated.c_str()), terminated.size(), flags);
         } catch (const std::exception &) {
             expression.reset();
         }

@@ -101,7 +101,7 @@ TEST(Regex, ARegularExpressionIsTakenAsItIsAndFailsOnlyWhenUsed)
     EXPECT_TRUE(expression("a.c")->search(u"xabc"));
     EXPECT_TRUE(expression("")->matches({}));
 
-    for (const QString &text : {QString("["), QString(100'000, u'('), QString(QChar(0xD800))}) {
+    for (const QString &text : {QString("["), QString(R"(a[\)"), QString(100'000, u'('), QString(QChar(0xD800))}) {
         const auto regex = expression(text);
         EXPECT_FALSE(regex->isValid());
         EXPECT_THROW(regex->matches(u"["), std::exception);
