@@ -5,7 +5,9 @@
 #include "platform/gui/control.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 
+#include <optional>
 #include <vector>
 
 class RowModel;
@@ -121,12 +123,17 @@ private:
     /// As the user's choice.
     void choose(int row);
     bool navigate(int key);
+    /// True keeps the event from QComboBox.
+    bool listPressed(const QObject *receiver, const QMouseEvent &event);
+    bool listReleased(const QObject *receiver, const QMouseEvent &event);
 
     QStringList m_items;
     std::vector<qintptr> m_tags; ///< may be shorter than the items
     RowModel *m_model;
     TComboBoxStyle m_style = csDropDown;
     QString m_savedText;
+    QElapsedTimer m_sinceDrop;
+    std::optional<QPoint> m_pointerAtDrop; ///< until a button is pressed in the list
     int m_comboHeight = 15;
     int m_itemHeight = 0;
     bool m_completeNextEdit = false;

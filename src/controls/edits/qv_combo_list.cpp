@@ -57,6 +57,8 @@ void QV_combo::showPopup()
         return;
     QComboBox::showPopup();
     m_dropped = view()->isVisible();
+    m_sinceDrop.start();
+    m_pointerAtDrop = QCursor::pos();
     highlight(ItemIndex());
 }
 
@@ -81,6 +83,34 @@ void QV_combo::highlight(int row)
         view()->clearSelection();
 }
 
+bool QV_combo::listPressed(const QObject *receiver, const QMouseEvent &event)
+{
+    if (receiver == view()->viewport()) {
+        m_pointerAtDrop.reset();
+        return false;
+    }
+    // The first half of a double click on a cell opens its editor; the second must not close the list again.
+    return m_capability.attached() && !m_sinceDrop.hasExpired(QApplication::doubleClickInterval()) &&
+           rect().contains(mapFromGlobal(event.globalPosition().toPoint()));
+}
+
+bool QV_combo::listReleased(const QObject *receiver, const QMouseEvent &event)
+{
+    // A list that opened during a press gets that press's release, on which QComboBox would close it or choose an item.
+    const bool stayed = m_pointerAtDrop && (event.globalPosition().toPoint() - *m_pointerAtDrop).manhattanLength() <
+                                               QApplication::startDragDistance();
+    const QPoint point = event.position().toPoint();
+    if (stayed || receiver != view()->viewport() || !view()->viewport()->rect().contains(point))
+        return true;
+
+    // QComboBox would close the list first and change the item afterwards.
+    const QPointer<QWidget> alive = this;
+    choose(view()->indexAt(point).row());
+    if (alive)
+        hidePopup();
+    return true;
+}
+
 bool QV_combo::eventFilter(QObject *watched, QEvent *event)
 {
     if (!m_dropped)
@@ -92,17 +122,11 @@ bool QV_combo::eventFilter(QObject *watched, QEvent *event)
         this->event(event);
         event->accept();
         return true;
-    case QEvent::MouseButtonRelease: {
-        // QComboBox would close the list first and change the item afterwards.
-        const QPoint point = static_cast<QMouseEvent *>(event)->position().toPoint();
-        if (watched != view()->viewport() || !view()->viewport()->rect().contains(point))
-            return false;
-        const QPointer<QWidget> alive = this;
-        choose(view()->indexAt(point).row());
-        if (alive)
-            hidePopup();
-        return true;
-    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        return listPressed(watched, *static_cast<QMouseEvent *>(event));
+    case QEvent::MouseButtonRelease:
+        return listReleased(watched, *static_cast<QMouseEvent *>(event));
     case QEvent::Hide:
         // Qt closes popups by itself, for one when the application loses the focus.
         platform::post(this, [this] {
