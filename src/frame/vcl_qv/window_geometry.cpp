@@ -30,7 +30,8 @@ bool WindowGeometry::isNormal() const
 
 QRect WindowGeometry::bounds() const
 {
-    return {m_window.pos(), m_window.size().grownBy(m_frame)};
+    return {m_window.isHidden() ? m_closedAt.value_or(m_window.pos()) : m_window.pos(),
+            m_window.size().grownBy(m_frame)};
 }
 
 void WindowGeometry::resize(QSize size)
@@ -46,6 +47,7 @@ void WindowGeometry::move(QPoint topLeft)
     const QRect wanted(topLeft, bounds().size());
     const bool isSeen = std::ranges::any_of(
         QGuiApplication::screens(), [&](const QScreen *screen) { return screen->geometry().intersects(wanted); });
+    m_closedAt.reset();
     m_window.move(isSeen ? topLeft : m_window.screen()->availableGeometry().topLeft());
 }
 
@@ -76,6 +78,11 @@ bool WindowGeometry::eventFilter(QObject *, QEvent *event)
     const QEvent::Type type = event->type();
     if (type == QEvent::WindowStateChange && isNormal())
         m_restoredBounds.reset();
+    // A closed window loses its frame, and pos() then answers the corner of its content.
+    if (type == QEvent::Close && m_window.isVisible())
+        m_closedAt = m_window.pos();
+    else if (type == QEvent::Show || type == QEvent::Move)
+        m_closedAt.reset();
     // A window is painted only after the window manager has framed it; resizing must wait until the painting is over.
     if ((type == QEvent::Paint || type == QEvent::WindowActivate) && !std::exchange(m_measuring, true))
         platform::post(this, [this] { measureFrame(); });

@@ -28,6 +28,7 @@ private:
 
     QWidget &m_window;
     QMargins m_frame;
+    std::optional<QPoint> m_closedAt;
     bool m_measuring = false;
     QSize m_outerSize;                     ///< what resize() was asked for
     std::optional<QSize> m_assumedSize;    ///< what it made of that with a frame not yet measured

@@ -86,6 +86,9 @@ void TlistPanel::setupGrid()
 {
     // The rows have no nodes.
     grid().setAdditionalsRows(static_cast<int>(m_objects.size()));
+    // Room for the check mark and the highest row number.
+    grid().set_width(CheckColumn, std::max(grid().Columns().item(CheckColumn)->Width,
+                                           grid().FindColWidth("88" + QString::number(m_objects.size()), {}, 0)));
     grid().ForceRedraw();
     grid().ClearChecks();
 }

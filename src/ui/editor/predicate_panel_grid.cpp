@@ -14,6 +14,23 @@ constexpr TColor inactiveColor = 0xC0C0C0;
 constexpr TColor selectedGroupColor = 0xFFF8F2;
 constexpr int boolHintFontSize = 7;
 
+int brightnessOf(TColor color)
+{
+    return qGray(gui::toQColor(color).rgb());
+}
+
+/// Light grey would vanish in a cell that the theme tints strongly.
+bool isStronglyTinted(const GridCellData &cell)
+{
+    return cell.IsStateFlag(CellState::Unavailable) &&
+           brightnessOf(cell.grid->textElems()[TextStyle::Unavailable].backColor) < 0xE8;
+}
+
+bool hasDarkHeaders(const QV_standard_grid &grid)
+{
+    return brightnessOf(grid.textElems()[TextStyle::Header].textColor) > 0x80;
+}
+
 void makeCheckbox(GridCellData &cell, bool checked, bool enabled)
 {
     cell.AddStateFlag(CellState::Checkbox);
@@ -21,7 +38,7 @@ void makeCheckbox(GridCellData &cell, bool checked, bool enabled)
     cell.checkEnabled = enabled;
 }
 
-/// Those that are made of parts, except a Style, are tinted where a value would stand.
+/// Decides only the tint: a combo opens for nothing but a predicate with a value.
 void enableValueEditor(GridCellData &cell, Type type)
 {
     if (type == Type::Property || type == Type::StyleProperty || type == Type::Classification)
@@ -104,7 +121,7 @@ void TpredicatePanel::gridCellData(GridCellData &cell) const
     fillCell(cell, *node);
 
     if (!node->isEmpty() && !PredicateNode::isActive(node)) {
-        cell.textColor = inactiveColor;
+        cell.textColor = isStronglyTinted(cell) ? hintColor : inactiveColor;
     } else if (!grid().isEnabled()) {
         cell.textColor = hintColor;
         cell.checkEnabled = false;
@@ -123,7 +140,7 @@ void TpredicatePanel::fillCell(GridCellData &cell, const PredicateNode &node) co
             cell.text = Plugin::getText(m_predicate->kind == Bool::BoolType::And ? "text.AND" : "text.OR");
             cell.AddTextFlag(DT_RIGHT);
             cell.fontSize = boolHintFontSize;
-            cell.textColor = hintColor;
+            cell.textColor = hasDarkHeaders(grid()) ? inactiveColor : hintColor;
         }
         break;
     case TypeColumn:
