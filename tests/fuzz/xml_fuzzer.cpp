@@ -19,8 +19,8 @@ void readValues(Xml_Tree_Node *node, int id)
     get_int(node, id, 0);
     get_double(node, id, 0);
     get_int64_from_hex(node, id);
-    platform::DateTime time{};
-    read_date_time(time, node, id);
+    if (platform::DateTime time{}; node->get_attrib_value(id)) // too slow for every node
+        read_date_time(time, node, id);
     bool flags[4] = {};
     str_to_bools(node, id, &flags[0], &flags[3]);
     QvStr text;
