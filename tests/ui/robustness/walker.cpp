@@ -32,7 +32,7 @@ QList<QWidget *> usable(const QWidget &window)
 {
     QList<QWidget *> found;
     for (Widget *widget : window.findChildren<Widget *>()) {
-        if (widget->window() == &window && widget->isEnabled() && !widget->visibleRegion().isEmpty())
+        if (widget->window() == &window && widget->isEnabled() && widget->isVisible())
             found << widget;
     }
     return found;
