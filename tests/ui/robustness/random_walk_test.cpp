@@ -1,10 +1,15 @@
 // A seeded random walk through the module, meant for the sanitizers.
 // PENTROVA_WALK=STEPS:SEED sets its length and course; PENTROVA_WALK_TRACE=1 prints each step.
+#include "engine/library/library.h"
+#include "engine/objects/info.h"
+#include "engine/predicate/selector.h"
+#include "platform/core/os.h"
 #include "support/files.h"
 #include "ui/end_to_end.h"
 #include "ui/robustness/walker.h"
 
 #include <QApplication>
+#include <QDir>
 
 using test::scratchPath;
 
@@ -101,6 +106,23 @@ protected:
         walker.agreeTo(check, file);
     }
 
+    /// Each item's file is read, and writing what was read changes nothing.
+    static void expectLibraryToReadBack()
+    {
+        const QDir folder(platform::dataFolder(platform::DataFolder::Roaming) +
+                          "/Korveth/plugins/pentrova/SelectorLibrary");
+        const QString groupsFile = folder.filePath("groups.xml");
+        const QByteArray groups = QFile::exists(groupsFile) ? test::readFile(groupsFile) : QByteArray();
+
+        library::Library<predicate::Selector> shelf(objectsInfo);
+        shelf.load(test::binaryPath("plugins/pentrova_data/SelectorLibrary"), folder.path(), "selector");
+        EXPECT_EQ(std::ssize(shelf.userItems()), folder.entryList(QDir::Files).size() - !groups.isEmpty());
+        if (!groups.isEmpty()) {
+            shelf.save();
+            EXPECT_EQ(test::readFile(groupsFile), groups);
+        }
+    }
+
     const QString project = scratchPath("walk.kxf");
     test::Walker walker{hostWindow, static_cast<unsigned>(walkSetting(1, 1)), walkSetting(0, 400)};
 };
@@ -117,6 +139,10 @@ TEST_F(RandomWalk, EndsSoundAndWhatItSavedReadsBack)
             host.buttons.click(host.buttons.mainButton());
     }
     expectSavedGroupsToReadBack();
+    workspace.unloadPlugin();
+    expectLibraryToReadBack();
+    for (const QWidget *left : QApplication::topLevelWidgets())
+        EXPECT_TRUE(left == &hostWindow || left->windowType() == Qt::ToolTip) << left->metaObject()->className();
 
     for (const auto &counts : {walker.visits, walker.errors}) {
         for (const auto &[text, count] : counts)

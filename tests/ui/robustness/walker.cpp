@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QWindow>
 
 namespace test {
@@ -97,9 +98,8 @@ bool Walker::step()
             return false;
         // Qt lists them in the order of their addresses, which a seed does not repeat.
         std::ranges::sort(windows, {}, &QWidget::windowTitle);
-        if (!windows.contains(m_window) || oneIn(12))
-            m_window = pick(windows);
-        work(*m_window);
+        QWidget *active = QApplication::activeWindow();
+        work(windows.contains(active) && !oneIn(15) ? *active : *pick(windows));
     }
     settle();
     return true;

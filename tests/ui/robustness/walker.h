@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -58,7 +57,6 @@ private:
     std::mt19937 m_random;
     int m_stepsLeft;
     std::optional<QString> m_agreedPath;
-    QPointer<QWidget> m_window; ///< of the last step
     QObject m_connection;
 };
 
