@@ -150,9 +150,15 @@ void TpanelSelector::setNewSelector(const predicate::Selector *selector)
 {
     if (!selector || !m_selector)
         return;
+    replaceRules([&] { m_selector->copyFrom(*selector, /*withList=*/true); });
+}
+
+void TpanelSelector::replaceRules(const std::function<void()> &replace)
+{
+    // Not afterwards: ending an edit reads the current row, whose predicate is gone by then.
     forceEditorExit();
-    m_selector->copyFrom(*selector, /*withList=*/true);
-    updateView(/*reset=*/true);
+    replace();
+    showSelector(/*reset=*/true);
     dataWasChanged(true);
 }
 
@@ -161,6 +167,11 @@ void TpanelSelector::updateView(bool reset)
     if (m_updating)
         return;
     forceEditorExit();
+    showSelector(reset);
+}
+
+void TpanelSelector::showSelector(bool reset)
+{
     const QScopedValueRollback updating(m_updating, true);
     for (TpredicatePanel *panel : predicatePanels())
         panel->updateView(reset);

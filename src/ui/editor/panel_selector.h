@@ -42,6 +42,8 @@ public:
     /// With `reset` the counts on the tabs become unknown.
     void updateView(bool reset);
 
+    void replaceRules(const std::function<void()> &replace);
+    void showSelector(bool reset);
     void updateBottomTabs(bool custom);
     void hideList() { updateBottomTabs(true); }
     void showList() { updateBottomTabs(false); }

@@ -73,9 +73,7 @@ void TpanelSelector::actionResetExecute()
     const QPointer<TpanelSelector> alive = this;
     if (!gui_utils::askYesNoQuestion(window(), "message.ConfirmSelectorDataReset") || !alive || !m_selector)
         return;
-    m_selector->reset(/*setCustom=*/false, /*clearList=*/true);
-    updateView(/*reset=*/true);
-    dataWasChanged(true);
+    replaceRules([this] { m_selector->reset(/*setCustom=*/false, /*clearList=*/true); });
 }
 
 void TpanelSelector::actionShowMatchingObjectsExecute()
