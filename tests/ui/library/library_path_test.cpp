@@ -1,4 +1,6 @@
 // The library as a user reaches it: from the group editor of the real module.
+#include "platform/core/os.h"
+#include "support/files.h"
 #include "ui/main_window/main_window_fixture.h"
 
 #include <QLineEdit>
@@ -78,6 +80,26 @@ TEST_F(LibraryPath, ASelectorIsSavedGroupedExportedDeletedImportedAndLoaded)
     const int row = grid().rowOf(Name, "Openings");
     ASSERT_GT(row, 0);
     EXPECT_EQ(grid().text(row, Count).toULongLong(), doorsAndWindows().size());
+}
+
+TEST_F(LibraryPath, AFailedWriteOfTheGroupsIsReportedAndKeepsTheOldFile)
+{
+    const QString groupsFile =
+        platform::dataFolder(platform::DataFolder::Roaming) + "/Korveth/plugins/pentrova/SelectorLibrary/groups.xml";
+    run("actionAddGroup");
+    inLibrary("actionSave", [](QWidget &library) { click(library, "buttonInsert"); });
+    const QByteArray saved = test::readFile(groupsFile);
+
+    std::shared_ptr<const test::SeenBox> box;
+    const test::FileSizeLimit fullDisk(saved.size());
+    inLibrary("actionLoad", [&](QWidget &library) {
+        pick(library, "New group");
+        test::onNextDialog([](QWidget &dialog) { click(dialog, "buttonOk"); });
+        click(library, "buttonGroup");
+        box = test::answerBox(QMessageBox::Ok);
+    });
+    EXPECT_THAT(box->text.toStdString(), HasSubstr("groups.xml"));
+    EXPECT_EQ(test::readFile(groupsFile), saved);
 }
 
 } // namespace
