@@ -39,9 +39,11 @@ bool QV_combo::DoExit()
     return true;
 }
 
-bool QV_combo::wantsKey(int key, gui::ShiftState /*shift*/) const
+bool QV_combo::wantsKey(int key, gui::ShiftState shift) const
 {
-    return m_dropped || m_capability.claims(key);
+    // Ctrl+Up and Ctrl+Down are the window's; taken here, they would replace the typed text by an item.
+    const bool isCommand = isUpOrDown(key) && shift.testFlag(Qt::ControlModifier);
+    return m_dropped || (m_capability.claims(key) && !isCommand);
 }
 
 void QV_combo::KeyDown(int &key, gui::ShiftState shift)
