@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QWindow>
 
@@ -137,6 +138,42 @@ TEST_F(RuleEditor, AGroupIsMadeByKeyboard)
     EXPECT_THAT(rows().column(Rule), ElementsAre("Entity", "Entity", _));
     press({Qt::Key_Escape});
     EXPECT_FALSE(isOpen());
+}
+
+TEST_F(RuleEditor, ARealModelFillsTheListsAndGivesTheCounts)
+{
+    const QString model = test::modelPath("LargeBuilding.ifc");
+    if (!QFile::exists(model))
+        GTEST_SKIP() << "LargeBuilding.ifc is not there";
+    ASSERT_TRUE(workspace.open(model));
+    test::settle();
+
+    add();
+    pick(1, Operation, "equals");
+    pick(1, Value, "IfcWindow");
+    command("actionShowMatched");
+    EXPECT_EQ(tab(), "Include (42)");
+
+    pick(2, Rule, "AND");
+    rows().click(1, Hint);
+    command("actionMoveDown");
+    pick(3, Rule, "Level");
+    pick(3, Value, "Level: Level 1");
+    EXPECT_THAT(rows().column(Rule), ElementsAre("AND", "Entity", "Level", _));
+    command("actionShowMatched");
+    EXPECT_EQ(tab(), "Include (28)");
+
+    rows().click(1, Hint);
+    test::answerColorDialog(0xFF2040FF);
+    command("actionAssignColor");
+    command("actionUpdateColors");
+    EXPECT_EQ(colored(), visible());
+
+    pages().setCurrentIndex(1);
+    pick(1, Rule, "Name");
+    pick(1, Value, "M_Fixed:0915 x 1830mm:353953");
+    click("buttonOk");
+    EXPECT_EQ(grid().text(grid().rowOf(Name, "New group"), Count), "27");
 }
 
 TEST_F(RuleEditor, VisitsAndEscapeChangeNothing)
