@@ -46,6 +46,18 @@ void drawRectangle(gui::Canvas &canvas, const gui::Rect &rect, TColor borderColo
         painter->fillRect(side, withAlpha(borderColor, borderAlpha));
 }
 
+gui::Rect centredIn(const gui::Rect &cell, int width, int height)
+{
+    return gui::Rect::bounds((cell.left + cell.right) / 2 - width / 2, (cell.top + cell.bottom) / 2 - height / 2, width,
+                             height);
+}
+
+gui::Rect swatchIn(const gui::Rect &cell)
+{
+    const int side = cell.height() > 20 ? 16 : cell.height() - 4;
+    return centredIn(cell, side, side);
+}
+
 void drawColorRectangle(gui::Canvas &canvas, const gui::Rect &rect, objects::Argb color, bool enabled)
 {
     const int alpha = qAlpha(color);

@@ -16,6 +16,11 @@ namespace gfx {
 void drawRectangle(gui::Canvas &canvas, const gui::Rect &rect, TColor borderColor, TColor fillColor, int borderWidth,
                    int borderAlpha, int fillAlpha);
 
+/// Of that size, in the middle of the cell.
+gui::Rect centredIn(const gui::Rect &cell, int width, int height);
+/// The square that a grid cell's colour takes.
+gui::Rect swatchIn(const gui::Rect &cell);
+
 void drawColorRectangle(gui::Canvas &canvas, const gui::Rect &rect, objects::Argb color, bool enabled);
 /// One upright strip for each colour; the first strips take the pixels that are left over.
 void drawColorsRectangle(gui::Canvas &canvas, const gui::Rect &rect, std::span<const objects::Argb> colors,

@@ -7,7 +7,6 @@
 #include "platform/gui/ribbon/bar_manager.h"
 #include "platform/gui/ribbon/popup_menu.h"
 #include "ui/common/color_dialog.h"
-#include "ui/common/gfx.h"
 #include "ui/common/layouts.h"
 #include "ui/plugin.h"
 #include "ui/settings.h"
@@ -95,15 +94,6 @@ void GridPanel::actionRestoreDefaultColorsExecute()
 void GridPanel::makeColorCell(GridCellData &cell)
 {
     cell.EnableEditor();
-    // While another cell of the row is edited, this one is measured "for the editor" too.
-    if (cell.forEditor && cell.col == cell.grid->Col())
+    if (cell.forEditor)
         cell.InvokeCustomEditor();
-}
-
-void GridPanel::drawColorSquare(gui::Canvas &canvas, const gui::Rect &cell, objects::Argb color, bool enabled)
-{
-    const int side = cell.height() > 20 ? 16 : cell.height() - 4;
-    const auto square =
-        gui::Rect::bounds(cell.left + (cell.width() - side) / 2, cell.top + (cell.height() - side) / 2, side, side);
-    gfx::drawColorRectangle(canvas, square, color, enabled);
 }

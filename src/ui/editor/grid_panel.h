@@ -49,7 +49,6 @@ protected:
 
     /// Editing the cell raises OnCustomEditor.
     static void makeColorCell(GridCellData &cell);
-    static void drawColorSquare(gui::Canvas &canvas, const gui::Rect &cell, objects::Argb color, bool enabled);
 
 private:
     QMenu *createMenu(const char *name, const std::vector<const char *> &actions);

@@ -1,5 +1,6 @@
 // The list panel's grid: its columns, its cells, and clicks on them.
 #include "controls/util/input_state.h"
+#include "ui/common/gfx.h"
 #include "ui/editor/list_panel.h"
 #include "ui/plugin.h"
 
@@ -98,7 +99,7 @@ void TlistPanel::gridCellData(GridCellData &cell) const
 void TlistPanel::gridCellFinish(gui::Canvas &canvas, const gui::Rect &rect, const GridCellData &cell) const
 {
     if (const std::optional id = objectAt(cell.row); id && cell.colId == ColorColumn)
-        drawColorSquare(canvas, rect, m_list->getObjectColor(*id), /*enabled=*/true);
+        gfx::drawColorRectangle(canvas, gfx::swatchIn(rect), m_list->getObjectColor(*id), /*enabled=*/true);
 }
 
 void TlistPanel::gridClickHead(int position)

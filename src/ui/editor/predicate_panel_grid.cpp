@@ -2,6 +2,7 @@
 #include "controls/edits/qv_combo.h"
 #include "engine/predicate/compound.h"
 #include "engine/predicate/conversion.h"
+#include "ui/common/gfx.h"
 #include "ui/editor/combo_lists.h"
 #include "ui/editor/predicate_panel.h"
 #include "ui/plugin.h"
@@ -196,8 +197,8 @@ void TpredicatePanel::gridCellFinish(gui::Canvas &canvas, const gui::Rect &rect,
 {
     const PredicateNode *node = getNode(cell.row);
     if (cell.colId == ColorColumn && node && node->isTopLevelMember())
-        drawColorSquare(canvas, rect, node->predicate->color.value,
-                        PredicateNode::isActive(node) && grid().isEnabled());
+        gfx::drawColorRectangle(canvas, gfx::swatchIn(rect), node->predicate->color.value,
+                                PredicateNode::isActive(node) && grid().isEnabled());
 }
 
 void TpredicatePanel::gridCheckboxClick(const GridCellData &cell)

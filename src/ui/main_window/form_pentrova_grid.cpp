@@ -11,13 +11,6 @@ namespace {
 
 constexpr TColor editedTextColor = 0x808080;
 
-/// Of that size, in the middle of the cell.
-gui::Rect centred(const gui::Rect &cell, int width, int height)
-{
-    return gui::Rect::bounds((cell.left + cell.right) / 2 - width / 2, (cell.top + cell.bottom) / 2 - height / 2, width,
-                             height);
-}
-
 Node *nodeOf(const GridCellData &cell)
 {
     return Node::of(static_cast<Smp_Node *>(cell.data));
@@ -140,14 +133,15 @@ void TformPentrova::gridCellFinish(gui::Canvas &canvas, const gui::Rect &rect, c
 {
     const Node *node = nodeOf(cell);
     if (cell.colId == TypeColumn) {
-        const gui::Rect place = centred(rect, m_imagesSmallGrid.width(), m_imagesSmallGrid.height());
+        const gui::Rect place = gfx::centredIn(rect, m_imagesSmallGrid.width(), m_imagesSmallGrid.height());
         m_imagesSmallGrid.draw(canvas, place.left, place.top, getImageIndex(node));
     } else if (cell.colId == ColorColumn) {
-        const int size = rect.height() > 20 ? 16 : rect.height() - 4;
+        const gui::Rect swatch = gfx::swatchIn(rect);
         if (const auto *object = dynamic_cast<const SingleObjectNode *>(node))
-            gfx::drawColorRectangle(canvas, centred(rect, size, size), object->getColor(), /*enabled=*/true);
+            gfx::drawColorRectangle(canvas, swatch, object->getColor(), /*enabled=*/true);
         else if (const auto *group = dynamic_cast<const GroupNode *>(node))
-            gfx::drawColorsRectangle(canvas, centred(rect, rect.width() - 6, size), group->getColors(), true);
+            gfx::drawColorsRectangle(canvas, gfx::centredIn(rect, rect.width() - 6, swatch.height()),
+                                     group->getColors(), true);
     }
 }
 
