@@ -82,6 +82,32 @@ TEST_F(LibraryPath, ASelectorIsSavedGroupedExportedDeletedImportedAndLoaded)
     EXPECT_EQ(grid().text(row, Count).toULongLong(), doorsAndWindows().size());
 }
 
+TEST_F(LibraryPath, LoadAndResetDoNotReadTheRuleThatTheyFree)
+{
+    choose("Doors and windows");
+    run("actionEditGroups");
+    inLibrary("actionSave", [](QWidget &library) {
+        child<QLineEdit>(library, "editSaveName").setText("Openings");
+        click(library, "buttonInsert");
+    });
+    const auto grids = editor().findChildren<QWidget *>("grid");
+    const test::GridView rules(**std::ranges::find_if(grids, &QWidget::isVisible));
+    const int rowCount = rules.rowCount();
+    // In the last column, the editor of a cell depends on its rule.
+    test::showActive(editor());
+    rules.widget().setFocus();
+    test::pressKey(Qt::Key_End);
+
+    test::answerBox(QMessageBox::Yes);
+    test::trigger(editor(), "actionReset");
+    EXPECT_LT(rules.rowCount(), rowCount);
+    inLibrary("actionLoad", [](QWidget &library) {
+        pick(library, "Openings");
+        click(library, "buttonOk");
+    });
+    EXPECT_EQ(rules.rowCount(), rowCount);
+}
+
 TEST_F(LibraryPath, AFailedWriteOfTheGroupsIsReportedAndKeepsTheOldFile)
 {
     const QString groupsFile =
