@@ -67,7 +67,9 @@ void stepThroughGroup(benchmark::State &state, int rowCount)
     workspace.loadPlugin(test::binaryPath("plugins/pentrova.so"));
     QWidget &window = openMainWindow(workspace.host);
     trigger(window, "actionAddGroupFromSelection");
-    trigger(window, "actionExpandTreeOneLevel");
+    // The objects stand below the group's summary row.
+    for (int level = 0; level < 2; ++level)
+        trigger(window, "actionExpandTreeOneLevel");
     if (rowCount == Many)
         record("bytes an object, with a group of all objects expanded", double(heapInUse() - heapBefore) / Many, 700);
 
