@@ -88,8 +88,9 @@ protected:
     {
         const QString file = scratchPath("check.selectors");
         const auto check = [&] {
-            // Ends a rename that is under way.
-            test::child(openMainWindow(), "grid").setFocus();
+            // A name that is still being typed is shown, but not saved.
+            if (test::child(openMainWindow(), "editGroupName").isVisible())
+                test::pressKey(Qt::Key_Escape);
             const QStringList shown = shownGroups();
             const QByteArray saved = savedGroups();
             const auto earlierErrors = walker.errors;
