@@ -1,8 +1,8 @@
 #include "ui/editor/form_edit_group.h"
 
+#include "controls/dialogs/form_parts.h"
 #include "controls/edits/qv_combo.h"
 #include "controls/edits/qv_line_edit.h"
-#include "controls/panels/qv_panel.h"
 #include "engine/model/group.h"
 #include "platform/gui/actions.h"
 #include "ui/common/layouts.h"
@@ -15,17 +15,6 @@
 #include <QPushButton>
 
 using gui_utils::add;
-
-namespace {
-
-void addLine(QBoxLayout &column, const char *name)
-{
-    auto *line = add<QV_Panel>(column, name);
-    line->setBevelOuter(bvLowered);
-    line->setFixedHeight(2);
-}
-
-} // namespace
 
 TformEditGroup::TformEditGroup(model::Group *group)
     : vcl_qv::Dialog(Plugin::current(), nullptr)
@@ -42,9 +31,9 @@ TformEditGroup::TformEditGroup(model::Group *group)
                            });
 
     QBoxLayout &column = gui_utils::columnIn(*this);
-    addLine(column, "panelLineTop");
+    addRule(*this, "panelLineTop");
     m_panelSelector = add<TpanelSelector>(column, "panelSelector", 1);
-    addLine(column, "panelLineBottom");
+    addRule(*this, "panelLineBottom");
     addDialogButtons(column);
     m_panelSelector->labelName().setText("text.GroupName");
     m_panelSelector->labelName().setMinimumWidth(80);
