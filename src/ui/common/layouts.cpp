@@ -5,14 +5,6 @@
 
 namespace gui_utils {
 
-QBoxLayout &columnIn(QWidget &widget)
-{
-    auto *column = new QVBoxLayout(&widget);
-    column->setContentsMargins({});
-    column->setSpacing(0);
-    return *column;
-}
-
 QBoxLayout &addBar(QBoxLayout &parent, const char *name, QBoxLayout::Direction direction, int margin, int spacing)
 {
     constexpr int barColorRole = 2;

@@ -15,9 +15,6 @@ Widget *add(QBoxLayout &layout, const char *name, int stretch = 0)
     return widget;
 }
 
-/// Gives the widget a layout from top to bottom, without margins or spacing.
-QBoxLayout &columnIn(QWidget &widget);
-
 /// Appends a flat panel in the host's colour for bars, and answers the panel's layout.
 QBoxLayout &addBar(QBoxLayout &parent, const char *name, QBoxLayout::Direction direction, int margin, int spacing);
 

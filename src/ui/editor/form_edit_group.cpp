@@ -30,7 +30,7 @@ TformEditGroup::TformEditGroup(model::Group *group)
                                {"actionClose", "text.Cancel", "", "", "Esc", [this] { actionCloseExecute(); }},
                            });
 
-    QBoxLayout &column = gui_utils::columnIn(*this);
+    QBoxLayout &column = *setTightLayout(*this, QBoxLayout::TopToBottom);
     addRule(*this, "panelLineTop");
     m_panelSelector = add<TpanelSelector>(column, "panelSelector", 1);
     addRule(*this, "panelLineBottom");

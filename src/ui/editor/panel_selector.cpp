@@ -1,5 +1,6 @@
 // The selector panel's controls, and how they follow the selector.
 #include "ui/editor/panel_selector.h"
+#include "controls/dialogs/form_parts.h"
 
 #include "controls/edits/qv_line_edit.h"
 #include "engine/predicate/selector.h"
@@ -27,7 +28,7 @@ Panel *addPage(QTabWidget &pages, const char *sheetName, const char *caption, co
     auto *sheet = new QWidget;
     sheet->setObjectName(QString(sheetName));
     pages.addTab(sheet, caption);
-    return add<Panel>(gui_utils::columnIn(*sheet), panelName);
+    return add<Panel>(*setTightLayout(*sheet, QBoxLayout::TopToBottom), panelName);
 }
 
 } // namespace
@@ -35,7 +36,7 @@ Panel *addPage(QTabWidget &pages, const char *sheetName, const char *caption, co
 TpanelSelector::TpanelSelector(QWidget *parent)
     : QWidget(parent)
 {
-    QBoxLayout &column = gui_utils::columnIn(*this);
+    QBoxLayout &column = *setTightLayout(*this, QBoxLayout::TopToBottom);
     QBoxLayout &topBar = gui_utils::addBar(column, "panelTop", QBoxLayout::LeftToRight, 7, 3);
     addNameEdit(topBar);
     addRadioButtons(column);
