@@ -85,7 +85,8 @@ TEST(TextLines, WrapAtSpaces)
     EXPECT_EQ(how_many_lines(text, 2, 0), 0);
     EXPECT_EQ(how_many_lines(text, 20, 0), 1);
     EXPECT_EQ(how_many_lines(text, 20, WRAP_HARD), 2);
-    EXPECT_THAT(cut_string("a\nb cc dd toolong e", 4), ElementsAre("a b", "cc", "dd toolong e"));
+    // The line before a word that is too long is still broken; wrapping stops at the word.
+    EXPECT_THAT(cut_string("a\nb cc dd toolong e", 4), ElementsAre("a b", "cc", "dd", "toolong e"));
     EXPECT_THAT(cut_string("", 4), ElementsAre());
 
     int count = 0;

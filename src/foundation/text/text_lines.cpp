@@ -88,14 +88,15 @@ int how_many_lines(char *text, int width, unsigned flags)
     const char *line = text;
     for (char *word = text;;) {
         char *const end = word + std::strcspn(word, " \n");
-        if (end - word > width)
-            return 0;
-        if (end - line > width) {
+        // The line before a word that is too long is broken all the same.
+        if (end - line > width && word != line) {
             if (flags & WRAP_MARK_BREAKS)
                 word[-1] = '\n';
             line = word;
             ++count;
         }
+        if (end - word > width)
+            return 0;
         if (!*end)
             return count;
         word = end + 1;
