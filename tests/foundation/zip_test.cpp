@@ -111,6 +111,33 @@ TEST(Zip, ExchangesArchivesWithTheCommandLineTools)
     EXPECT_EQ(content.first(100'000), noise(100'000));
 }
 
+TEST(Zip, AFailedMoveLeavesNoCurrentEntry)
+{
+    {
+        Zip_Write_File writer(archivePath(), true);
+        addEntry(writer, "a", "first");
+        addEntry(writer, "b", "second");
+    }
+    Zip_File reader(archivePath());
+    char content[8] = {};
+    const auto searchFails = [&](auto search) {
+        ASSERT_TRUE(reader.goto_first_file());
+        EXPECT_FALSE(search());
+        EXPECT_EQ(reader.current().name, "");
+        EXPECT_EQ(reader.current().size, 0u);
+        EXPECT_FALSE(reader.get_current_file_info());
+        EXPECT_FALSE(reader.begin_read_current_file());
+        EXPECT_EQ(reader.read_current_file(content, sizeof content), 0u);
+    };
+    searchFails([&] { return reader.goto_file("missing"); });
+    searchFails([&] { return reader.goto_file(nullptr); });
+    searchFails([&] { return reader.goto_next_file() && reader.goto_next_file(); });
+
+    ASSERT_TRUE(reader.goto_file("B"));
+    EXPECT_EQ(reader.read_current_file(content, sizeof content), 6u);
+    EXPECT_STREQ(content, "second");
+}
+
 TEST(Zip, PasswordsDatesAndAttributes)
 {
     Zip_Write_File writer(archivePath(), true, "secret");

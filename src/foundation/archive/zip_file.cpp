@@ -90,8 +90,10 @@ bool Zip_File::get_current_file_info()
     zip_stat_t facts;
     zip_uint32_t attributes = 0;
     if (m_index >= m_count || zip_stat_index(m_archive.get(), m_index, ZIP_FL_ENC_RAW, &facts) != 0 ||
-        zip_file_get_external_attributes(m_archive.get(), m_index, 0, nullptr, &attributes) != 0)
+        zip_file_get_external_attributes(m_archive.get(), m_index, 0, nullptr, &attributes) != 0) {
+        m_info = {};
         return false;
+    }
     const Zip_Date date = toZipDate(facts.mtime);
     m_info = {std::string(facts.name).substr(0, maxNameLength), facts.size, date, toDosDate(date), attributes};
     return true;

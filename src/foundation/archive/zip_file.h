@@ -38,7 +38,7 @@ public:
     bool is_open() const { return m_archive != nullptr; }
     const QString &path() const { return m_path; }
     std::int32_t entry_count() const { return m_count; }
-    /// The entry that the last successful move went to.
+    /// The current entry. After a move or a reading of its information that failed there is none, and it is empty.
     const Zip_Entry_Info &current() const { return m_info; }
 
     /// Each closes an open entry first.
