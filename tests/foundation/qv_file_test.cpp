@@ -107,6 +107,20 @@ TEST(QvFile, CountsItsWriters)
     EXPECT_EQ(qvfl_check_file(path, QVFL_TEST_TYPE | QVFL_TEST_NOT_OPEN, Plan), 0);
 }
 
+TEST(QvFile, AFullCounterStaysFull)
+{
+    const QString path = createFile();
+    QByteArray bytes = readFile(path);
+    bytes[offsetof(QV_HEADER, open_counter)] = char(255);
+    test::writeFile(path, bytes);
+
+    const int writer = openFile(path, QVFL_MODE_SHARED);
+    ASSERT_GE(writer, 0);
+    EXPECT_EQ(std::uint8_t(readFile(path).at(offsetof(QV_HEADER, open_counter))), 255);
+    EXPECT_EQ(qvfl_check_file(path, QVFL_TEST_NOT_OPEN, Plan), -6);
+    close_qv_file(writer);
+}
+
 TEST(QvFile, SaysWhyItCannotBeOpened)
 {
     const auto errorOf = [](int handle) { return handle < 0 ? qv_file_error : 0; };
@@ -120,6 +134,13 @@ TEST(QvFile, SaysWhyItCannotBeOpened)
     EXPECT_EQ(errorOf(mmsm_open_qv_file(path, MMSM_DIRECT, QVFL_MODE_SHARED, &valid, 0, 0, Plan)), -2);
     EXPECT_EQ(qvfl_get_qv_header_desc(path), nullptr);
     EXPECT_EQ(readFile(path), "QV");
+
+    // Opened, but refused as an image: a memory kind knows no finer reason.
+    QV_HEADER compressed(Plan, 0x0102, nullptr);
+    compressed.flags |= QV_HEADER::Compressed;
+    test::writeFile(path, QByteArray(reinterpret_cast<const char *>(&compressed), sizeof compressed));
+    EXPECT_EQ(errorOf(openFile(path, QVFL_MODE_PEEK, 0, MMSM_MEMORY)), -10);
+    EXPECT_EQ(qvfl_check_file(path, 0, Plan), 0);
 }
 
 TEST(QvFile, ChangesTheHeaderInPlace)

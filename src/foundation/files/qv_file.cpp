@@ -48,8 +48,8 @@ void countOpen(int handle, int step)
 
     constexpr std::int64_t position = offsetof(QV_HEADER, open_counter);
     std::uint8_t counter = 0;
-    // A counter that was reset meanwhile must not wrap to 255 and mark the file as open for good.
-    if (mmsm_lread(handle, position, &counter, 1) != 1 || counter + step < 0)
+    // The counter stops at both ends: below 0 it would mark the file as open for good, above 255 as not open.
+    if (mmsm_lread(handle, position, &counter, 1) != 1 || counter + step < 0 || counter + step > UINT8_MAX)
         return;
     counter += step;
     mmsm_lwrite(handle, position, &counter, 1);
@@ -93,8 +93,9 @@ int mmsm_open_qv_file(const QString &path, MMSM_FILE_type kind, int mode, QV_HEA
     errno = 0;
     const int handle =
         mmsm_sopen(path, kind, QVFL_BINARY | (writes ? QVFL_RDWR : QVFL_RDONLY), shareOfMode[mode & ModeMask]);
+    // A file held in memory may fail after it opened, and then errno says nothing.
     if (handle < 0)
-        return fail(errorOfOpen(errno));
+        return fail(kind == MMSM_DIRECT ? errorOfOpen(errno) : QVFL_ERR_TOO_MANY_FILES);
 
     qvfl_dsc[handle].open_mode = mode;
     if (const int result = readAndTest(handle, header, test_flags, version, type); result != QVFL_OK) {
