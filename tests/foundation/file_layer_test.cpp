@@ -5,8 +5,13 @@
 #include "support/test.h"
 
 #include <QDir>
+#include <QFileInfo>
 
+#include <array>
 #include <cerrno>
+#include <cstdlib>
+
+#include <unistd.h>
 
 using test::readFile;
 using test::scratchPath;
@@ -57,6 +62,82 @@ TEST(FileLayer, ReportsWhyAnOpenFailed)
     EXPECT_EQ(errno, ENOENT);
     EXPECT_EQ(qvfl_sopen(scratchPath(), QVFL_RDONLY, QVFL_DENYNO), -1);
     EXPECT_EQ(errno, EACCES);
+}
+
+namespace {
+
+struct Open {
+    int access;
+    int share;
+};
+
+/// Every access with every share mode: read, write, both; then denying nothing, reading, writing, both.
+constexpr auto everyOpen = [] {
+    std::array<Open, 12> opens{};
+    for (int i = 0; i < 12; ++i)
+        opens[i] = {std::array{QVFL_RDONLY, QVFL_WRONLY, QVFL_RDWR}[i / 4],
+                    std::array{QVFL_DENYNO, QVFL_DENYRD, QVFL_DENYWR, QVFL_DENYRW}[i % 4]};
+    return opens;
+}();
+
+int openAs(const QString &path, Open open)
+{
+    return qvfl_sopen(path, open.access, open.share);
+}
+
+} // namespace
+
+TEST(FileLayer, SharesAFileAsItsOpensAllow)
+{
+    // By row the open that came first, by column the second, both in the order of everyOpen: + where both may be open.
+    const char *const allowed[] = {
+        "+-+- +-+- +-+-", // read
+        "---- +-+- ----", // read, denying reading
+        "+-+- ---- ----", // read, denying writing
+        "---- ---- ----", // read, denying both
+        "++-- ++-- ++--", // write
+        "---- ++-- ----", // write, denying reading
+        "++-- ---- ----", // write, denying writing
+        "---- ---- ----", // write, denying both
+        "+--- +--- +---", // read and write
+        "---- +--- ----", // read and write, denying reading
+        "+--- ---- ----", // read and write, denying writing
+        "---- ---- ----", // read and write, denying both
+    };
+    const QString path = scratchPath("file");
+    writeFile(path, "abc");
+    for (int first = 0; first < 12; ++first) {
+        for (int second = 0; second < 12; ++second) {
+            const int held = openAs(path, everyOpen[first]);
+            ASSERT_GE(held, 0);
+            const int other = openAs(path, everyOpen[second]);
+            EXPECT_EQ(other >= 0, allowed[first][second + second / 4] == '+')
+                << "first " << first << ", second " << second;
+            if (other < 0) {
+                EXPECT_EQ(errno, ENOENT);
+            }
+            qvfl_close(other);
+            qvfl_close(held);
+        }
+    }
+    EXPECT_EQ(QFileInfo(path).size(), 3);
+}
+
+TEST(FileLayer, SharesAFileWithOtherProcesses)
+{
+    const QString path = scratchPath("file");
+    writeFile(path, "abc");
+    const int reader = qvfl_sopen(path, QVFL_RDONLY, QVFL_DENYWR);
+    ASSERT_GE(reader, 0);
+    const auto inAnotherProcess = [&] {
+        ::close(qvfl_dsc[reader].descriptor); // the parent's open alone holds the share
+        const bool reads = qvfl_sopen(path, QVFL_RDONLY, QVFL_DENYNO) >= 0;
+        const bool writes = qvfl_sopen(path, QVFL_RDWR, QVFL_DENYNO) >= 0;
+        std::_Exit(reads && !writes ? 0 : 1);
+    };
+    EXPECT_EXIT(inAnotherProcess(), testing::ExitedWithCode(0), "");
+    qvfl_close(reader);
+    EXPECT_EXIT(std::_Exit(qvfl_sopen(path, QVFL_RDWR, QVFL_DENYNO) >= 0 ? 0 : 1), testing::ExitedWithCode(0), "");
 }
 
 TEST(FileLayer, AFileInUseIsNotTruncated)

@@ -96,15 +96,23 @@ TEST(QvFile, CountsItsWriters)
     EXPECT_EQ(openFile(path, QVFL_MODE_SHARED, QVFL_TEST_NOT_OPEN), -1);
     EXPECT_EQ(qv_file_error, -6);
 
-    for (const int mode : {2, 3, 8}) {
+    for (const int mode : {3, 8}) {
         const int other = openFile(path, mode);
         EXPECT_GE(other, 0);
         EXPECT_EQ(readFile(path).at(7), 1) << mode;
         close_qv_file(other);
     }
+    EXPECT_EQ(openFile(path, QVFL_MODE_READ), -1) << "a reader that denies writing beside a writer";
     EXPECT_EQ(readFile(path).at(7), 1);
     close_qv_file(writer);
     EXPECT_EQ(qvfl_check_file(path, QVFL_TEST_TYPE | QVFL_TEST_NOT_OPEN, Plan), 0);
+
+    // Opened read-only, the file cannot be counted in.
+    const int reader = openFile(path, QVFL_MODE_READ);
+    EXPECT_GE(reader, 0);
+    EXPECT_EQ(readFile(path).at(7), 0);
+    close_qv_file(reader);
+    EXPECT_EQ(readFile(path).at(7), 0);
 }
 
 TEST(QvFile, AFullCounterStaysFull)

@@ -140,7 +140,9 @@ std::int32_t file_size_date_time(const QString &mask, unsigned attributes, Date_
 
 bool file_enable_exclusive_open(const QString &path)
 {
+    // Files of the file layer hold shares, others locks.
     QFile file(path);
     return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly) &&
+           platform::tryShareFile(file.handle(), {.reads = true, .deniesReading = true, .deniesWriting = true}) &&
            platform::tryLockFile(file.handle(), platform::LockMode::Exclusive);
 }

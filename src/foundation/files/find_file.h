@@ -71,5 +71,5 @@ std::int32_t file_size(const QString &mask, unsigned attributes = 0);
 std::int32_t file_size_kb(const QString &mask, unsigned attributes = 0);
 std::int32_t file_size_date_time(const QString &mask, unsigned attributes, Date_Record *date, Time_Record *time);
 
-/// Whether the file can be opened and nobody holds a lock on it.
+/// Whether the file can be opened and nobody holds it open, through the file layer or under a lock.
 bool file_enable_exclusive_open(const QString &path);

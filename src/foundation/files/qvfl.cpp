@@ -31,14 +31,17 @@ int descriptorOf(int handle)
     return inTable(handle) ? qvfl_dsc[handle].descriptor : -1;
 }
 
-platform::LockMode lockFor(int flags, int share)
+platform::FileShare shareOf(int flags, int share)
 {
+    const int access = get_desired_access(flags);
     const ShareMode others = get_share_mode(share);
-    const bool soleWriter = get_desired_access(flags) != O_RDONLY && !others.others_write;
-    return !others.others_read || soleWriter ? platform::LockMode::Exclusive : platform::LockMode::Shared;
+    return {.reads = access != O_WRONLY,
+            .writes = access != O_RDONLY,
+            .deniesReading = !others.others_read,
+            .deniesWriting = !others.others_write};
 }
 
-/// Locks, and only then truncates, so that a file in use loses nothing. Returns an errno value, or 0.
+/// Claims the share, and only then truncates, so that a file in use loses nothing. Returns an errno value, or 0.
 int claim(int descriptor, int flags, int share)
 {
     struct stat status {};
@@ -46,7 +49,7 @@ int claim(int descriptor, int flags, int share)
         return EACCES;
     if (!S_ISREG(status.st_mode))
         return 0;
-    if (!platform::tryLockFile(descriptor, lockFor(flags, share)))
+    if (!platform::tryShareFile(descriptor, shareOf(flags, share)))
         return EWOULDBLOCK;
     if ((get_creation_disposition(flags) & O_TRUNC) && ftruncate(descriptor, 0) != 0)
         return errno;

@@ -20,8 +20,9 @@ enum : int {
     QVFL_TEMPORARY = 0x10000000, ///< deleted when closed
 };
 
-/// Share flags: what others may not do while the file is open. Advisory locks carry them, so they know two cases only:
-/// an open stands alone when it denies reading, or writes and denies writing; all other opens get along.
+/// Share flags: what other opens of the file, in this process or another, may not do while this one lasts. An open
+/// is refused when it would do what an earlier one denies, or deny what an earlier one does. They are advisory: they
+/// keep out only the opens of this layer.
 enum : int {
     QVFL_DENYRW = 0x10,
     QVFL_DENYWR = 0x20,

@@ -7,11 +7,68 @@
 #include <cerrno>
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 namespace platform {
 namespace {
+
+// A share is marked by locks on bytes far beyond any end of file, one range of bytes for each thing that an open does
+// or denies. Opens that can read share one read lock in the range; one that cannot holds a write lock on a byte of its
+// own. Whoever holds a lock in a range, a test over the whole range finds it.
+static_assert(sizeof(off_t) == 8);
+constexpr off_t ShareMarks = off_t{1} << 62;
+constexpr off_t MarkRange = off_t{1} << 16;
+
+enum ShareRole { Reads, Writes, DeniesReading, DeniesWriting, ShareRoles };
+
+constexpr ShareRole opposite(ShareRole role)
+{
+    constexpr ShareRole opposites[] = {DeniesReading, DeniesWriting, Reads, Writes};
+    return opposites[role];
+}
+
+struct flock marks(short type, off_t start, off_t length)
+{
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = ShareMarks + start;
+    lock.l_len = length;
+    return lock;
+}
+
+bool isRefusal(int error)
+{
+    return error == EAGAIN || error == EACCES;
+}
+
+enum class Marking { Marked, Refused, Unsupported };
+
+Marking mark(int descriptor, ShareRole role, bool readable)
+{
+    for (off_t offset = 0; offset < MarkRange; ++offset) {
+        struct flock lock = marks(readable ? F_RDLCK : F_WRLCK, role * MarkRange + offset, 1);
+        if (fcntl(descriptor, F_OFD_SETLK, &lock) == 0)
+            return Marking::Marked;
+        if (!isRefusal(errno))
+            return Marking::Unsupported;
+    }
+    return Marking::Refused;
+}
+
+bool isMarkedByOthers(int descriptor, ShareRole role)
+{
+    struct flock lock = marks(F_WRLCK, role * MarkRange, MarkRange);
+    return fcntl(descriptor, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+}
+
+void unmark(int descriptor)
+{
+    struct flock lock = marks(F_UNLCK, 0, ShareRoles * MarkRange);
+    fcntl(descriptor, F_OFD_SETLK, &lock);
+}
 
 /// The XDG rules: a value that is empty or relative is ignored.
 QString absoluteOr(const QString &path, const QString &fallback)
@@ -45,6 +102,33 @@ QString modulePath(const void *address)
 bool tryLockFile(int descriptor, LockMode mode)
 {
     return flock(descriptor, (mode == LockMode::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+}
+
+bool tryShareFile(int descriptor, FileShare share)
+{
+    const int status = fcntl(descriptor, F_GETFL);
+    if (status < 0)
+        return true;
+    const bool readable = (status & O_ACCMODE) != O_WRONLY;
+    const bool held[] = {share.reads, share.writes, share.deniesReading, share.deniesWriting};
+
+    // Every role is marked before the opposite roles are looked for, so that of two opens at the same moment at least
+    // one sees the other.
+    for (int role = 0; role < ShareRoles; ++role) {
+        if (!held[role])
+            continue;
+        if (const Marking marking = mark(descriptor, ShareRole(role), readable); marking != Marking::Marked) {
+            unmark(descriptor);
+            return marking == Marking::Unsupported;
+        }
+    }
+    for (int role = 0; role < ShareRoles; ++role) {
+        if (held[role] && isMarkedByOthers(descriptor, opposite(ShareRole(role)))) {
+            unmark(descriptor);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool replaceFile(const QString &path, QByteArrayView content, QString *error)

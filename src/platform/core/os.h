@@ -24,6 +24,20 @@ enum class LockMode { Shared, Exclusive };
 /// else holds a lock in the way: a file system without locks refuses nothing.
 bool tryLockFile(int descriptor, LockMode mode);
 
+/// What an open of a file does with it, and what it denies to every other open of the file while it lasts.
+struct FileShare {
+    bool reads = false;
+    bool writes = false;
+    bool deniesReading = false;
+    bool deniesWriting = false;
+};
+
+/// Claims a share of an open file without waiting, once for each open. False when another open of the file, in this
+/// process or another, does what this one denies or denies what this one does; nothing is claimed then. Duplicates
+/// of the descriptor hold the claim with it, until the last of them is closed. Claims are advisory, a file system
+/// without locks refuses nothing, and they do not meet the locks of tryLockFile(). The file stays as it is.
+bool tryShareFile(int descriptor, FileShare share);
+
 /// Makes the content the file's, all or nothing: it is written beside the file, flushed and renamed over it. An
 /// existing file keeps its permissions and a symbolic link is followed. On failure the old file is untouched and
 /// the reason goes to `error`.
