@@ -14,8 +14,6 @@ struct MessageKind {
     unsigned flags;
 };
 
-constexpr unsigned MB_TOPMOST = 0x40000;
-
 constexpr auto messageKinds = std::to_array<MessageKind>({
     {TXT_WARNING_FATAL_ERROR, MB_OK | MB_ICONERROR},
     {TXT_WARNING_ERROR, MB_OK | MB_ICONERROR},

@@ -51,6 +51,7 @@ int messageBox(QWidget *owner, const QString &text, const QString &caption, unsi
     const std::span<const int> ids = buttonsOf(flags);
     const Modal<Box> box(pick(icons, flags >> 4 & 0xF), caption, text, Box::NoButton, owner);
     box->setTextFormat(Qt::PlainText);
+    box->setWindowFlag(Qt::WindowStaysOnTopHint, (flags & MB_TOPMOST) != 0);
     for (const int id : ids)
         box->addButton(buttons.at(id));
     box->setDefaultButton(buttons.at(pick(ids, flags >> 8 & 0xF)));

@@ -24,6 +24,9 @@ inline constexpr unsigned MB_ICONMASK = 0xF0;
 inline constexpr unsigned MB_DEFBUTTON2 = 0x100;
 inline constexpr unsigned MB_DEFBUTTON3 = 0x200;
 
+/// Above every other window, also those of other programs.
+inline constexpr unsigned MB_TOPMOST = 0x40000;
+
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
 inline constexpr int IDABORT = 3;

@@ -26,7 +26,11 @@ public:
     /// Blocks the whole application. Answers 0 when the dialog was destroyed meanwhile, and must not be used any more.
     int run() const
     {
+        // QMessageBox's setWindowModality() resets the window flags.
+        const Qt::WindowFlags flags = m_dialog->windowFlags();
         m_dialog->setWindowModality(Qt::ApplicationModal);
+        if (m_dialog->windowFlags() != flags)
+            m_dialog->setWindowFlags(flags);
         const int result = m_dialog->exec();
         return m_dialog ? result : 0;
     }
