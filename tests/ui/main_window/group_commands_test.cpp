@@ -162,6 +162,14 @@ TEST_F(MainWindow, ObjectsJoinAreColouredAndLeaveAListGroup)
     choose("New group");
     run("actionShowMatchingObjects");
     EXPECT_EQ(visible(), Ids(listed.begin(), std::prev(listed.end())));
+
+    const int firstObject = grid().rowOf(Ordinal, "3.1");
+    check(firstObject);
+    check(firstObject + 1);
+    const auto question = test::answerBox(QMessageBox::No);
+    run("actionRemoveObjectsFromGroups");
+    EXPECT_THAT(question->text.toStdString(),
+                AllOf(HasSubstr(grid().text(firstObject, Guid).toStdString()), HasSubstr("\"New group\"")));
 }
 
 TEST_F(MainWindow, AddingAModelFileRecomputesTheGroupsAndKeepsTheirChanges)
