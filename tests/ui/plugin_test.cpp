@@ -137,6 +137,21 @@ TEST_F(PluginTest, AnEntryThatCannotBeReadIsKeptUntilTheUserAgreesToReplaceIt)
     EXPECT_TRUE(entry().contains("<Selectors/>")) << "the entry belonged to the model that was replaced";
 }
 
+TEST_F(PluginTest, AModelLoadThatKeepsTheGroupsRecomputesThemWithoutAWindow)
+{
+    openSample();
+    host.model.addObject({.entity = "IfcDoor"});
+    // Only the model load, without the change of the object list that follows it.
+    host.project.fileWasAdded = true;
+    workspace.reportModelLoad();
+    host.project.fileWasAdded = false;
+
+    const test::GridView grid(test::child(openMainWindow(), "grid"));
+    const int doorsAndWindows = grid.rowOf(4, "Doors and windows");
+    EXPECT_EQ(grid.text(doorsAndWindows, 3),
+              QString::number(objectsOf("IfcDoor").size() + objectsOf("IfcWindow").size()));
+}
+
 TEST_F(PluginTest, UnloadingWritesTheSettingsAndLeavesNoModuleBehind)
 {
     const QDir folder(platform::dataFolder(platform::DataFolder::Local) + "/Tavrosk/Pentrova");

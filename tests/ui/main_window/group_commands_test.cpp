@@ -1,4 +1,5 @@
 // The groups grid, its status bar, and the commands that change groups without an editor.
+#include "support/files.h"
 #include "support/gui/menus.h"
 #include "ui/main_window/main_window_fixture.h"
 
@@ -170,6 +171,24 @@ TEST_F(MainWindow, ObjectsJoinAreColouredAndLeaveAListGroup)
     run("actionRemoveObjectsFromGroups");
     EXPECT_THAT(question->text.toStdString(),
                 AllOf(HasSubstr(grid().text(firstObject, Guid).toStdString()), HasSubstr("\"New group\"")));
+}
+
+TEST_F(MainWindow, AGroupFromTheSelectionThatFindsNoFreeNameAddsNoRow)
+{
+    QByteArray selectors = R"(<SelectorsFile Version="1"><Selectors><Selector Name="" Mode="List"/>)";
+    for (int suffix = 0; suffix <= 999; ++suffix) {
+        const QByteArray name = suffix == 0 ? "New group" : "New group (" + QByteArray::number(suffix) + ")";
+        selectors += R"(<Selector Name=")" + name + R"(" Mode="List"/>)";
+    }
+    const QString file = test::scratchPath("taken.selectors");
+    test::writeFile(file, selectors + "</Selectors></SelectorsFile>");
+    test::answerFileDialog(file);
+    run("actionOpenFile");
+    ASSERT_EQ(grid().rowCount(), 1 + 1001);
+
+    selectInHost({objectsOf("IfcWall")[0]});
+    run("actionAddGroupFromSelection");
+    EXPECT_EQ(grid().rowCount(), 1 + 1001);
 }
 
 TEST_F(MainWindow, AddingAModelFileRecomputesTheGroupsAndKeepsTheirChanges)
