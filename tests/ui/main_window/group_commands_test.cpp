@@ -32,6 +32,19 @@ TEST_F(MainWindow, ItShowsTheGroupsAndExpandsThemLevelByLevel)
     EXPECT_EQ(grid().rowCount(), 1 + 12);
 }
 
+TEST_F(MainWindow, ANarrowWindowBreaksTheNamesOnlyBetweenWords)
+{
+    std::vector<int> oneLine;
+    for (int row = 1; row <= int(sampleGroups.size()); ++row)
+        oneLine.push_back(grid().cellRect(row, Name).height());
+    window().resize(400, 700);
+    test::settle();
+    for (int row = 1; row <= int(sampleGroups.size()); ++row) {
+        const int words = int(grid().text(row, Name).split(u' ').size());
+        EXPECT_LE(grid().cellRect(row, Name).height(), words * oneLine.at(row - 1)) << row;
+    }
+}
+
 TEST_F(MainWindow, TheStatusBarCountsTheChosenRowsAndLeadsThroughTheTree)
 {
     run("actionNewFile");
