@@ -123,6 +123,7 @@ private:
     void loadSettings();
     void loadLibrary();
     void buttonPentrovaOnClick();
+    /// A mark of unsaved data stands for a change of the groups.
     void noteChange(bool changed);
     void refreshCaption();
     /// The entry that could not be read, unless the user agrees to replace it with the groups.
