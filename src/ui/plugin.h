@@ -3,8 +3,11 @@
 #include "engine/objects/model_data_holder.h"
 #include "frame/vcl_qv/plugin_base.h"
 
+#include <QObject>
+
 #include <functional>
 #include <memory>
+#include <optional>
 
 class KXFReader;
 class KXFWriter;
@@ -88,9 +91,10 @@ public:
 
     /// Empty unless what the host has loaded is a project.
     QString getLoadedKxfPath() const;
-    /// Nothing for a project without our entry. A damaged entry throws and leaves the groups alone.
+    /// Nothing for a project without our entry. A damaged entry throws and leaves the groups alone; it is kept as it
+    /// was read, and saved back in place of the groups until the user changes them.
     void loadGroupsFromKXF(KXFReader &reader);
-    /// Reports a failure itself.
+    /// Reports a failure itself. Once the groups have changed, asks before it replaces an entry that could not be read.
     bool saveGroupsToKXF(KXFWriter &writer);
 
     // The selector library's window
@@ -110,10 +114,20 @@ private:
         std::map<std::int32_t, QString> groupNames; ///< of the pool's buttons that are shown
     };
 
+    /// The project's entry while it cannot be read.
+    struct UnreadEntry {
+        QByteArray content;
+        bool groupsChanged = false; ///< since the entry was read
+    };
+
     void loadSettings();
     void loadLibrary();
     void buttonPentrovaOnClick();
+    /// A mark of unsaved data stands for a change of the groups.
+    void noteChange(bool changed);
     void refreshCaption();
+    /// The entry that could not be read, unless the user agrees to replace it with the groups.
+    QByteArray entryToSave();
     /// Runs what replaces or recomputes the groups. The main window follows even when it fails, before that is
     /// reported.
     void followModelChange(const std::function<void()> &update);
@@ -131,7 +145,9 @@ private:
     std::unique_ptr<Settings> m_settings;
     std::unique_ptr<SelectorLibrary> m_library;
     std::unique_ptr<SelectorsFile> m_document;
+    std::optional<UnreadEntry> m_unreadEntry;
     std::unique_ptr<config::GridsConfig> m_gridsConfig;
     Buttons m_buttons;
     QPointer<TformPentrova> m_form; ///< the host's window may take it along
+    QObject m_afterHostCall;        ///< receives what must wait until the host's call has returned
 };

@@ -1,6 +1,7 @@
 // The groups in the host's project file, and the marks of unsaved data.
 #include "engine/model/selectors_file.h"
 #include "frame/viewer/functions.h"
+#include "platform/core/event.h"
 #include "platform/core/text.h"
 #include "ui/common/gui_utils.h"
 #include "ui/kxf.h"
@@ -23,8 +24,10 @@ bool Plugin::on_model_load_v2(bool)
 {
     on_model_load();
     followModelChange([this] {
-        if (!viewer::file_was_added(pluginId()))
+        if (!viewer::file_was_added(pluginId())) {
             setDocument(std::make_unique<SelectorsFile>());
+            m_unreadEntry.reset();
+        }
         m_modelData.clearCachedModelData();
         // A project that is only added to the model must not replace the user's groups.
         if (m_document->groups.getGroupsCount() > 0) {
@@ -39,27 +42,52 @@ bool Plugin::on_model_load_v2(bool)
 
 void Plugin::loadGroupsFromKXF(KXFReader &reader)
 {
+    m_unreadEntry.reset();
     if (!reader.begin_read_kxf(entryName))
         return;
     const int size = reader.get_kxf_size();
     QByteArray stream(std::max(size, 0), Qt::Uninitialized);
-    if (size < 0 || reader.read_kxf(stream.data(), size) != size)
-        throw platform::Error(getText("message.DamagedProjectEntry"));
-    m_document->load(stream, /*append=*/false);
+    const int read = size < 0 ? -1 : reader.read_kxf(stream.data(), size);
+    try {
+        if (read != size)
+            throw platform::Error(getText("message.DamagedProjectEntry"));
+        m_document->load(stream, /*append=*/false);
+    } catch (...) {
+        stream.truncate(std::max(std::min(read, size), 0));
+        m_unreadEntry = UnreadEntry{std::move(stream)};
+        throw;
+    }
 }
 
 void Plugin::on_model_save_v2()
 {
     PluginKXFWriter writer(pluginId());
-    if (saveGroupsToKXF(writer))
+    if (!saveGroupsToKXF(writer))
+        return;
+    if (m_unreadEntry && m_unreadEntry->groupsChanged) {
+        // The host takes its project for saved once this returns, but the user's groups are not in it.
+        platform::post(&m_afterHostCall, [this] { viewerDataWasChanged(true); });
+    } else {
         dataWasChanged(false);
+    }
+}
+
+QByteArray Plugin::entryToSave()
+{
+    if (m_unreadEntry && m_unreadEntry->groupsChanged &&
+        gui_utils::askYesNoWarning(hostWindow(), "message.ReplaceUnreadableProjectEntry"))
+        m_unreadEntry.reset();
+    if (m_unreadEntry)
+        return m_unreadEntry->content;
+    QByteArray stream;
+    m_document->save(stream);
+    return stream;
 }
 
 bool Plugin::saveGroupsToKXF(KXFWriter &writer)
 {
     try {
-        QByteArray stream;
-        m_document->save(stream);
+        const QByteArray stream = entryToSave();
         if (std::in_range<std::uint32_t>(stream.size()) && writer.begin_write_kxf(entryName) &&
             writer.write_kxf(stream.constData(), static_cast<std::uint32_t>(stream.size())))
             return true;
@@ -72,6 +100,7 @@ bool Plugin::saveGroupsToKXF(KXFWriter &writer)
 
 void Plugin::viewerDataWasChanged(bool changed)
 {
+    noteChange(changed);
     if (viewer::get_loaded_ifc_files_count(pluginId()) != 0)
         viewer::need_save_kxf(pluginId(), changed);
     else
@@ -81,6 +110,7 @@ void Plugin::viewerDataWasChanged(bool changed)
 
 void Plugin::pluginDataWasChanged(bool changed)
 {
+    noteChange(changed);
     m_document->changed = changed;
     refreshCaption();
 }
@@ -89,6 +119,12 @@ void Plugin::dataWasChanged(bool changed)
 {
     viewerDataWasChanged(changed);
     pluginDataWasChanged(changed);
+}
+
+void Plugin::noteChange(bool changed)
+{
+    if (changed && m_unreadEntry)
+        m_unreadEntry->groupsChanged = true;
 }
 
 void Plugin::refreshCaption()

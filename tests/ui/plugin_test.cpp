@@ -39,6 +39,12 @@ protected:
     }
 
     QByteArray &entry() { return host.project.entries["selectors.selectors"]; }
+
+    /// A document cut short, and one of a newer version.
+    static QList<QByteArray> damagedEntries(const QByteArray &sound)
+    {
+        return {sound.left(900), QByteArray(sound).replace("Version=\"1\"", "Version=\"2\"")};
+    }
 };
 
 TEST_F(PluginTest, ItsButtonsHaveTextsAndPictures)
@@ -86,13 +92,64 @@ TEST_F(PluginTest, ADamagedEntryIsReportedAndGivesNoGroups)
 {
     openSample();
     const QByteArray sound = entry();
-    for (const QByteArray &damaged : {sound.left(900), QByteArray(sound).replace("Version=\"1\"", "Version=\"2\"")}) {
+    for (const QByteArray &damaged : damagedEntries(sound)) {
         entry() = damaged;
         const auto box = test::answerBox(QMessageBox::Ok);
         restart();
         EXPECT_EQ(box->caption, "Pentrova - Error");
         EXPECT_THAT(offeredGroups(), IsEmpty());
     }
+}
+
+TEST_F(PluginTest, AnEntryThatCannotBeReadIsKeptUntilTheUserAgreesToReplaceIt)
+{
+    openSample();
+    const QByteArray sound = entry();
+    const QString project = test::scratchPath("kept.kxf");
+    for (const QByteArray &damaged : damagedEntries(sound)) {
+        entry() = damaged;
+        test::answerBox(QMessageBox::Ok);
+        restart();
+        workspace.saveProject(project);
+        EXPECT_EQ(entry(), damaged) << "the groups have not changed since";
+
+        addGroupOf({objectsOf("IfcDoor")[0]});
+        auto box = test::answerBox(QMessageBox::No);
+        workspace.saveProject(project);
+        EXPECT_EQ(box->text, text("message.ReplaceUnreadableProjectEntry"));
+        EXPECT_EQ(entry(), damaged);
+        test::settle();
+        EXPECT_TRUE(host.project.isModified()) << "the new group is still unsaved";
+
+        box = test::answerBox(QMessageBox::Yes);
+        workspace.saveProject(project);
+        EXPECT_TRUE(box->shown);
+        EXPECT_TRUE(entry().contains("New group"));
+        test::settle();
+        EXPECT_FALSE(host.project.isModified());
+    }
+
+    entry() = damagedEntries(sound).front();
+    test::answerBox(QMessageBox::Ok);
+    restart();
+    ASSERT_TRUE(workspace.open(test::sourcePath("samples/office.ifc")));
+    workspace.saveProject(project);
+    EXPECT_TRUE(entry().contains("<Selectors/>")) << "the entry belonged to the model that was replaced";
+}
+
+TEST_F(PluginTest, AModelLoadThatKeepsTheGroupsRecomputesThemWithoutAWindow)
+{
+    openSample();
+    host.model.addObject({.entity = "IfcDoor"});
+    // Only the model load, without the change of the object list that follows it.
+    host.project.fileWasAdded = true;
+    workspace.reportModelLoad();
+    host.project.fileWasAdded = false;
+
+    const test::GridView grid(test::child(openMainWindow(), "grid"));
+    const int doorsAndWindows = grid.rowOf(4, "Doors and windows");
+    EXPECT_EQ(grid.text(doorsAndWindows, 3),
+              QString::number(objectsOf("IfcDoor").size() + objectsOf("IfcWindow").size()));
 }
 
 TEST_F(PluginTest, UnloadingWritesTheSettingsAndLeavesNoModuleBehind)

@@ -32,13 +32,31 @@ struct Reader : KXFReader {
     int extra;
 };
 
-TEST(ProjectEntry, AShortReadOrANegativeSizeIsDamage)
+struct Writer : KXFWriter {
+    bool begin_write_kxf(const char16_t *) override
+    {
+        written.clear();
+        return true;
+    }
+    bool write_kxf(const void *data, std::uint32_t count) override
+    {
+        written.append(static_cast<const char *>(data), count);
+        return true;
+    }
+
+    QByteArray written;
+};
+
+TEST(ProjectEntry, AShortReadOrANegativeSizeIsDamageAndIsSavedBackAsRead)
 {
     Plugin subject(&plugin);
     for (const int extra : {1, -1'000'000}) {
         Reader reader(extra);
         EXPECT_THROW(subject.loadGroupsFromKXF(reader), platform::Error);
         EXPECT_EQ(subject.document().groups.getGroupsCount(), 0);
+        Writer writer;
+        EXPECT_TRUE(subject.saveGroupsToKXF(writer));
+        EXPECT_EQ(writer.written, extra > 0 ? reader.content : QByteArray());
     }
     Reader sound(0);
     subject.loadGroupsFromKXF(sound);

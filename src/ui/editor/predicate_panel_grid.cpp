@@ -80,8 +80,8 @@ void TpredicatePanel::initGrid(bool include)
     rows.setColEditors(OperationColumn, m_comboOperation);
     rows.setColEditors(ValueColumn, m_comboValue);
     if (!include) {
-        rows.ColDisable(ColorColumn, /*hide=*/true);
-        rows.ColDisable(ChildrenColumn, /*hide=*/true);
+        rows.ColDisable(ColorColumn, /*hide=*/false);
+        rows.ColDisable(ChildrenColumn, /*hide=*/false);
     }
 
     rows.OnSelectCell = [this](auto *, int, int row, bool &) { gridSelectCell(row); };

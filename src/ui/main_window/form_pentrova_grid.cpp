@@ -26,7 +26,8 @@ void TformPentrova::initGrid()
         {"OrdinalNo", u"column.GridGroupsOrdinalNo", u"888"},
         {"Type", u"column.GridGroupsType", u"888888"},
         {"ObjectsCount", u"column.GridGroupsObjectsCount", u"888888"},
-        {"Name", u"column.GridGroupsName", u"888888"},
+        // Narrower, the names break inside their words and the rows grow tall.
+        {"Name", u"column.GridGroupsName", u"8888888888888888"},
         {"Guid", u"column.GridGroupsGuid", u"888888888888888888888888888"},
         {.id = "Color", .caption = u"column.GridGroupsColor", .width = 50},
     };
@@ -47,7 +48,6 @@ void TformPentrova::initGrid()
 
     m_grid->setObjectName("grid");
     m_grid->setShowBorder(false);
-    m_grid->setAlignColMinWidth(50);
     m_grid->init_grid(&setup, columns, nullptr);
     m_grid->OnCellData = [this](auto *, GridCellData &cell) { gridCellData(cell); };
     m_grid->OnCellFinish = [this](auto *, auto &canvas, auto &rect, auto &cell) { gridCellFinish(canvas, rect, cell); };

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QTreeWidget>
 #include <QWindow>
 
 using namespace testing;
@@ -218,6 +219,27 @@ TEST_F(RuleEditor, BothWithChildrenFlagsFollowTheBox)
     click("buttonOk");
     EXPECT_THAT(stored().toStdString(),
                 AllOf(HasSubstr(R"(<Name withChildren="true")"), HasSubstr(R"(<Color WithChildren="true")")));
+}
+
+TEST_F(RuleEditor, TheExcludeKeepsItsColourAndWithChildrenColumnsInSight)
+{
+    edit("Concrete above ground");
+    pages().setCurrentWidget(&test::child(editor(), "sheetExclude"));
+    test::settle();
+    for (const int column : {Swatch, WithChildren})
+        EXPECT_GT(rows().cellRect(1, column).width(), 0) << column;
+
+    QStringList locked;
+    test::onNextDialog([&](QWidget &dialog) {
+        const auto &list = test::child<QTreeWidget>(dialog, "list");
+        for (int index = 0; index < list.topLevelItemCount(); ++index) {
+            if (!(list.topLevelItem(index)->flags() & Qt::ItemIsUserCheckable))
+                locked << list.topLevelItem(index)->text(1);
+        }
+        static_cast<QDialog &>(dialog).reject();
+    });
+    test::child<QAction>(rows().widget(), "itemChooseColumns").trigger();
+    EXPECT_THAT(locked, IsSupersetOf({text("column.Color"), text("column.WithChildren")}));
 }
 
 TEST_F(RuleEditor, ResetAsksFirst)

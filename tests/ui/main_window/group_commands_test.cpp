@@ -1,4 +1,5 @@
 // The groups grid, its status bar, and the commands that change groups without an editor.
+#include "support/files.h"
 #include "support/gui/menus.h"
 #include "ui/main_window/main_window_fixture.h"
 
@@ -29,6 +30,19 @@ TEST_F(MainWindow, ItShowsTheGroupsAndExpandsThemLevelByLevel)
 
     test::pressKey(Qt::Key_PageUp, Qt::ControlModifier);
     EXPECT_EQ(grid().rowCount(), 1 + 12);
+}
+
+TEST_F(MainWindow, ANarrowWindowBreaksTheNamesOnlyBetweenWords)
+{
+    std::vector<int> oneLine;
+    for (int row = 1; row <= int(sampleGroups.size()); ++row)
+        oneLine.push_back(grid().cellRect(row, Name).height());
+    window().resize(400, 700);
+    test::settle();
+    for (int row = 1; row <= int(sampleGroups.size()); ++row) {
+        const int words = int(grid().text(row, Name).split(u' ').size());
+        EXPECT_LE(grid().cellRect(row, Name).height(), words * oneLine.at(row - 1)) << row;
+    }
 }
 
 TEST_F(MainWindow, TheStatusBarCountsTheChosenRowsAndLeadsThroughTheTree)
@@ -162,6 +176,32 @@ TEST_F(MainWindow, ObjectsJoinAreColouredAndLeaveAListGroup)
     choose("New group");
     run("actionShowMatchingObjects");
     EXPECT_EQ(visible(), Ids(listed.begin(), std::prev(listed.end())));
+
+    const int firstObject = grid().rowOf(Ordinal, "3.1");
+    check(firstObject);
+    check(firstObject + 1);
+    const auto question = test::answerBox(QMessageBox::No);
+    run("actionRemoveObjectsFromGroups");
+    EXPECT_THAT(question->text.toStdString(),
+                AllOf(HasSubstr(grid().text(firstObject, Guid).toStdString()), HasSubstr("\"New group\"")));
+}
+
+TEST_F(MainWindow, AGroupFromTheSelectionThatFindsNoFreeNameAddsNoRow)
+{
+    QByteArray selectors = R"(<SelectorsFile Version="1"><Selectors><Selector Name="" Mode="List"/>)";
+    for (int suffix = 0; suffix <= 999; ++suffix) {
+        const QByteArray name = suffix == 0 ? "New group" : "New group (" + QByteArray::number(suffix) + ")";
+        selectors += R"(<Selector Name=")" + name + R"(" Mode="List"/>)";
+    }
+    const QString file = test::scratchPath("taken.selectors");
+    test::writeFile(file, selectors + "</Selectors></SelectorsFile>");
+    test::answerFileDialog(file);
+    run("actionOpenFile");
+    ASSERT_EQ(grid().rowCount(), 1 + 1001);
+
+    selectInHost({objectsOf("IfcWall")[0]});
+    run("actionAddGroupFromSelection");
+    EXPECT_EQ(grid().rowCount(), 1 + 1001);
 }
 
 TEST_F(MainWindow, AddingAModelFileRecomputesTheGroupsAndKeepsTheirChanges)
