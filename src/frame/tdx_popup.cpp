@@ -11,7 +11,7 @@ TdxPopup::TdxPopup(QWidget *control, gui::PopupMenu *menu, gui::Ribbon *ribbon)
     , m_menu(menu)
 {
     if (menu && ribbon)
-        menu->setParent(ribbon, menu->windowFlags());
+        menu->setRibbon(ribbon);
     if (!control)
         return;
     if (auto *grid = qobject_cast<QV_standard_grid *>(control)) {

@@ -13,7 +13,7 @@ class Ribbon;
 /// Makes a popup menu of bar items the context menu of a control. The control's window owns it.
 class TdxPopup : public QObject {
 public:
-    /// With a ribbon, the menu takes that ribbon's skin.
+    /// With a ribbon, the menu takes that ribbon's skin and font; the ribbon does not own it.
     TdxPopup(QWidget *control, gui::PopupMenu *menu, gui::Ribbon *ribbon);
 
     /// At a point of the screen.

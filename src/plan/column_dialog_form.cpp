@@ -13,14 +13,6 @@
 namespace QV {
 namespace {
 
-QBoxLayout *tightLayout(QBoxLayout::Direction direction, QWidget *owner = nullptr)
-{
-    auto *layout = new QBoxLayout(direction, owner);
-    layout->setContentsMargins({});
-    layout->setSpacing(0);
-    return layout;
-}
-
 /// The tag tells the application's design what kind of panel it is.
 QV_Panel *plainPanel(int borderWidth, int tag)
 {
@@ -52,8 +44,9 @@ TColumnDialog::TColumnDialog(QWidget *owner)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
 
-    QBoxLayout *form = tightLayout(QBoxLayout::TopToBottom, this);
-    QBoxLayout *upper = tightLayout(QBoxLayout::LeftToRight);
+    QBoxLayout *form = gui::setTightLayout(*this, QBoxLayout::TopToBottom);
+    // A nested layout has no margins, and the spacing of the one that holds it.
+    auto *upper = new QBoxLayout(QBoxLayout::LeftToRight);
     form->addLayout(upper, 1);
     upper->addWidget(createList(), 1);
     upper->addWidget(separator(Qt::Vertical));
@@ -81,7 +74,7 @@ QWidget *TColumnDialog::createList()
     platform::connectGuarded(m_list, &QTreeWidget::itemSelectionChanged, this, [this] { listSelectItem(); });
 
     QV_Panel *panel = plainPanel(0, 1);
-    tightLayout(QBoxLayout::TopToBottom, panel)->addWidget(list);
+    gui::setTightLayout(*panel, QBoxLayout::TopToBottom)->addWidget(list);
     return panel;
 }
 
@@ -89,7 +82,7 @@ QWidget *TColumnDialog::createTools()
 {
     QV_Panel *panel = plainPanel(2, 1);
     panel->setFixedWidth(32);
-    QBoxLayout *layout = tightLayout(QBoxLayout::TopToBottom, panel);
+    QBoxLayout *layout = gui::setTightLayout(*panel, QBoxLayout::TopToBottom);
 
     const auto addFlat = [&](int height) {
         auto *button = new QV_custom_button;
@@ -130,7 +123,7 @@ QWidget *TColumnDialog::createTools()
 QWidget *TColumnDialog::createButtons()
 {
     QV_Panel *buttons = plainPanel(0, -1);
-    QBoxLayout *row = tightLayout(QBoxLayout::LeftToRight, buttons);
+    QBoxLayout *row = gui::setTightLayout(*buttons, QBoxLayout::LeftToRight);
     row->setContentsMargins(0, 0, 5, 0);
     row->setSpacing(10);
     const auto addButton = [&](const char *name, const QString &caption, void (QDialog::*close)()) {
@@ -146,7 +139,7 @@ QWidget *TColumnDialog::createButtons()
 
     QV_Panel *panel = plainPanel(4, 2);
     panel->setParent(this);
-    QBoxLayout *layout = tightLayout(QBoxLayout::LeftToRight, panel);
+    QBoxLayout *layout = gui::setTightLayout(*panel, QBoxLayout::LeftToRight);
     layout->addStretch();
     layout->addWidget(buttons);
     ok->setDefault(true);

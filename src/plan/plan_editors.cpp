@@ -1,5 +1,6 @@
 // The editors that open over a cell. Each is made on first use and then kept.
 #include "plan/plan.h"
+#include "platform/core/date_time.h"
 
 #include <QCalendarWidget>
 #include <QDateEdit>
@@ -31,25 +32,12 @@ protected:
     void hideEvent(QHideEvent * /*event*/) override { platform::post(this, OnCloseUp); }
 };
 
-/// The user's short date format, with all four digits of the year.
-QString fullYearFormat()
-{
-    return QLocale().dateFormat(QLocale::ShortFormat).replace(QRegularExpression("y+"), "yyyy");
-}
-
 /// Today for a text that is no date.
 QDate readDate(const QString &text)
 {
     const QLocale locale;
-    for (const QDate date : {locale.toDate(text, fullYearFormat()), QDate::fromString(text, Qt::ISODate)}) {
-        if (date.isValid())
-            return date;
-    }
-    // Qt puts a year of two digits into the twentieth century.
-    const QDate date = locale.toDate(text, QLocale::ShortFormat);
-    if (!date.isValid())
-        return QDate::currentDate();
-    return date.year() < QDate::currentDate().year() - 50 ? date.addYears(100) : date;
+    const QDate date = platform::readDateTime(text, locale.dateFormat(QLocale::ShortFormat), locale).date();
+    return date.isValid() ? date : QDate::currentDate();
 }
 
 } // namespace
@@ -128,7 +116,7 @@ QWidget *TPlan::prepareEditor(const QString &text, TEditorValue &initial)
             auto *calendar = new Calendar;
             calendar->OnCloseUp = [this] { dateCloseUp(); };
             m_datePicker = createEditor<QDateEdit>("datePicker");
-            m_datePicker->setDisplayFormat(fullYearFormat());
+            m_datePicker->setDisplayFormat(platform::shortDateFormat(QLocale()));
             m_datePicker->setCalendarPopup(true);
             m_datePicker->setCalendarWidget(calendar);
         }

@@ -70,12 +70,14 @@ bool TPlan::pressColumnHeader(int x)
 
 bool TPlan::pressOutsideRows(QPoint point, const TColumn *column)
 {
+    // The menu does not end the press: without the day hint it goes on to the corner and to panning. The menu takes
+    // the mouse away from the plan, which ends the hint.
+    const bool showsDayHint = dragIs<DayHint>();
     if (m_days.ViewType() == vtDays && !column && inDayStrip(point.y()) && PopupDays()) {
         m_selectedDay = PixelToDay(point.x());
         Popup(ppDays, point.x(), point.y());
-        return true;
     }
-    if (dragIs<DayHint>())
+    if (showsDayHint)
         return true;
     if (m_cornerRect.contains(point))
         change(m_cornerPressed, true);

@@ -5,6 +5,8 @@
 #include "frame/recent/last_opened_files_menu.h"
 #include "frame/tdx_popup.h"
 #include "platform/gui/ribbon/bar_manager.h"
+#include "platform/gui/ribbon/ribbon.h"
+#include "platform/gui/ribbon/skin.h"
 #include "support/gui/input.h"
 #include "support/gui/menus.h"
 #include "support/test.h"
@@ -120,6 +122,29 @@ TEST_F(RecentFiles, PopupAdapterOpensTheMenuForAPlainControlAndForAGrid)
         EXPECT_THAT(test::menuEntries(), ElementsAre("Entry"));
         menu.close();
     }
+}
+
+TEST_F(RecentFiles, PopupAdapterShowsTheMenuInTheRibbonsSkinWithoutTakingItOver)
+{
+    manager.addItem("item", gui::BarItem::Kind::Button, "Entry");
+    const QPointer menu = &manager.addMenu("menu", {"item"});
+    auto *ribbon = new gui::Ribbon(manager);
+    const gui::Skin &dark = gui::Skin::of(gui::SkinKind::Dark);
+    gui::setSkin(*ribbon, dark);
+    auto *control = new QWidget(&window);
+    new TdxPopup(control, menu, ribbon);
+
+    QContextMenuEvent request(QContextMenuEvent::Mouse, {1, 1}, {1, 1});
+    QApplication::sendEvent(control, &request);
+    EXPECT_EQ(test::pixelAt(*menu, {1, 1}), gui::toTColor(dark.menu));
+    menu->close();
+
+    delete ribbon;
+    ASSERT_TRUE(menu);
+    QApplication::sendEvent(control, &request);
+    EXPECT_THAT(test::menuEntries(), ElementsAre("Entry"));
+    EXPECT_EQ(test::pixelAt(*menu, {1, 1}), gui::toTColor(gui::skinOf(&window).menu));
+    menu->close();
 }
 
 } // namespace

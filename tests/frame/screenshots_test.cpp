@@ -2,6 +2,8 @@
 #include "support/host.h"
 #include "support/test.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 using testing::ElementsAre;
@@ -42,6 +44,21 @@ TEST(Screenshots, SeriesTurnTheCameraAndPutItBack)
                             "btn_view_back", "btn_reset", "btn_perspective", "btn_view_default"));
     for (const auto &[code, count] : {std::pair{0, 1U}, {1, 1U}, {2, 2U}, {5, 0U}})
         EXPECT_EQ(GetView(host.pluginId(), static_cast<vcl_qv::View>(code)).size(), count);
+}
+
+TEST(Screenshots, WithoutTheHostsCameraTheSeriesPutsBackAZeroedOne)
+{
+    test::Host host;
+    const auto restore =
+        qScopeGuard([original = viewer::p_get_direction_camera] { viewer::p_get_direction_camera = original; });
+    viewer::p_get_direction_camera = nullptr;
+    host.view.screenRect = [] { return viewer::ViewRect{0, 0, 2, 2}; };
+    host.view.render = [](int, int, std::uint8_t *) { return true; };
+    host.view.camera = {.point = {1, 2, 3}, .direction = {4, 5, 6}, .up = {7, 8, 9}, .scale = 7, .mode = 3};
+    EXPECT_EQ(GetView(host.pluginId(), vcl_qv::View::TwoCorners).size(), 2U);
+    const viewer::Camera zeroed;
+    EXPECT_TRUE(
+        std::ranges::equal(std::as_bytes(std::span(&host.view.camera, 1)), std::as_bytes(std::span(&zeroed, 1))));
 }
 
 } // namespace

@@ -86,11 +86,24 @@ TEST_F(UpdateDesign, ColoursPanelsByTagAndExactClass)
 
 TEST_F(UpdateDesign, GridOnAPageTakesTheHostsColoursAndTouchMode)
 {
-    auto *grid = new QV_tree_grid(&form);
-    (new gui::PageControl(&form))->addTab(grid, {});
+    auto *pages = new gui::PageControl(&form);
+    auto *page = new QWidget;
+    pages->addTab(page, {});
+    auto *grid = new QV_tree_grid(page);
+    // A page's own class has no rule: only what lies on it is coloured.
+    auto *gridPage = new QV_tree_grid;
+    auto *panelPage = new QV_Panel;
+    pages->addTab(gridPage, {});
+    pages->addTab(panelPage, {});
+    gridPage->Colors().set_colors(QV_Colors::SlotBorderHi, clRed);
+    panelPage->setColor(clRed);
+    auto *panelOnPage = new QV_Panel(panelPage);
     plugin.host.touchMode = true;
     changeTheme(Theme::Blue);
     form.updateLook();
+    EXPECT_EQ(gridPage->Colors().BorderHi(), clRed);
+    EXPECT_EQ(panelPage->Color(), clRed);
+    EXPECT_EQ(panelOnPage->Color(), hostColor(0));
 
     const QV_Colors &colors = grid->Colors();
     // In the order of the host's indexes, from 4.

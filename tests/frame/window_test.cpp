@@ -202,16 +202,45 @@ TEST_F(Window, LocalisesEachTextOnce)
 
     form->localize();
     EXPECT_THAT(
-        (QStringList{form->windowTitle(), command.text(), sameHint.toolTip(), still.caption(), tab.caption(),
-                     ribbon->applicationText(), group.caption(), popup.links().at(0).item()->caption(),
-                     group.findChild<QToolButton *>("buttonA")->text(), tip->header.text, pages->tabText(0),
+        (QStringList{form->windowTitle(), sameHint.toolTip(), still.caption(), tab.caption(), ribbon->applicationText(),
+                     group.caption(), popup.links().at(0).item()->caption(),
+                     group.findChild<QToolButton *>("static")->text(), tip->header.text, pages->tabText(0),
                      label->text(), combo->currentText(), mirror->text(), menuItem->text(), tabs->tabs().tabText(0)}),
         testing::Each("once key"));
     EXPECT_THAT((QStringList{still.hint(), tip->description.text, label->toolTip(), mirror->toolTip()}),
                 testing::Each("once hint"));
-    EXPECT_EQ(command.toolTip(), "once key.hint");
+    // The bar item that shows the command looks its caption up once more, and its hint, which is the command's own.
+    EXPECT_EQ(command.text(), "twice");
+    EXPECT_EQ(group.findChild<QToolButton *>("buttonA")->text(), "twice");
+    EXPECT_EQ(command.toolTip(), "twice");
     EXPECT_THAT((QStringList{greek->text(), ownTabs->tabs().tabText(0), otherWindow->text()}),
                 ElementsAre("Ω", "key", "key"));
+}
+
+TEST_F(Window, ListsAndTipsLookUpEmptyTextsAndBarItemsTheirCommands)
+{
+    plugin.host.texts.set("", "empty key");
+    plugin.host.texts.set("key", "once key");
+    QObject elsewhere;
+    auto *command = new QAction("key", &elsewhere);
+
+    const auto form = makeForm();
+    auto *manager = new gui::BarManager(form.get());
+    manager->addItem("buttonShown").setAction(command);
+    gui::BarItem &blank = manager->addItem("buttonBlank");
+    auto *ribbon = new gui::Ribbon(*manager);
+    gui::RibbonTab &tab = ribbon->addTab("tab", "key");
+    gui::RibbonGroup &group = tab.addGroup("bar", "", {"buttonShown", "buttonBlank"});
+    auto *tips = new gui::ScreenTipRepository(form.get());
+    gui::ScreenTip *tip = tips->add("key");
+    auto *label = new QLabel(form.get());
+
+    form->localize();
+    EXPECT_EQ(command->text(), "once key") << "a command that the form does not own";
+    EXPECT_THAT((QStringList{form->windowTitle(), tab.context(), group.caption(), tip->description.text,
+                             tip->footer.text, tips->standardFooter.text}),
+                testing::Each("empty key"));
+    EXPECT_THAT((QStringList{blank.caption(), blank.hint(), label->text(), label->toolTip()}), testing::Each(""));
 }
 
 TEST_F(Window, UnloadDestroysRegisteredWindowsOnceAndEndsTheTexts)

@@ -178,6 +178,26 @@ TEST_F(PlanMouse, OpensTheMenuOfWhatIsPressed)
     EXPECT_EQ(menuAt(dayAt(12, 1)), "");
 }
 
+TEST_F(PlanMouse, APressInTheDayStripPansAfterItsMenuUnlessTheDayHintShows)
+{
+    const auto closeMenu = [] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        return menu && menu->close() ? menu->title() : QString();
+    };
+    press({325, 40});
+    move({285, 40});
+    release({285, 40});
+    EXPECT_EQ(closeMenu(), "days");
+    EXPECT_EQ(plan.Days()->First(), 4);
+
+    move({325, 40});
+    press({325, 40});
+    move({285, 40});
+    release({285, 40});
+    EXPECT_EQ(closeMenu(), "days");
+    EXPECT_EQ(plan.Days()->First(), 4);
+}
+
 TEST_F(PlanMouse, TheButtonOfASelectedLinkOpensItsMenu)
 {
     gui::ImageList images;

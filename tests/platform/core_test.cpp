@@ -10,6 +10,7 @@
 #include "support/test.h"
 
 #include <QDir>
+#include <QLocale>
 
 using namespace platform;
 
@@ -61,6 +62,22 @@ TEST(DateTime, CountsFromTheEndOf1899)
     EXPECT_EQ(toDateTime(before), -1.25);
     EXPECT_EQ(toQDateTime(-1.25), before);
     EXPECT_FALSE(toQDateTime(1e300).isValid());
+}
+
+TEST(DateTime, ReadsWhatAUserWritesInTheFormat)
+{
+    const int year = QDate::currentDate().year();
+    const QString thisYear = QString::number(year % 100).rightJustified(2, u'0');
+    const std::tuple<QString, const char *, QDateTime> cases[] = {
+        {"15.07.2023 18:00", "dd.MM.yyyy", {{2023, 7, 15}, {18, 0}}},
+        {" 7/15/23 6:00:01 PM ", "M/d/yy", {{2023, 7, 15}, {18, 0, 1}}},
+        {"15 Jul " + thisYear + " 8:30", "d MMM yy", {{year, 7, 15}, {8, 30}}},
+        {"15.07.2023 soon", "dd.MM.yyyy", {}},
+        {"15.13.2023", "dd.MM.yyyy", {}},
+    };
+    for (const auto &[text, format, moment] : cases)
+        EXPECT_EQ(readDateTime(text, format, QLocale::c()), moment) << text.toStdString();
+    EXPECT_EQ(shortDateFormat(QLocale(QLocale::German)), "dd.MM.yyyy");
 }
 
 TEST(Collection, ItemsKeepTheirIdsWhenMoved)

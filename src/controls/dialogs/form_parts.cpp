@@ -32,11 +32,3 @@ QLabel *addLabel(QWidget &parent, const QString &name)
     parent.layout()->addWidget(label);
     return label;
 }
-
-QBoxLayout *setTightLayout(QWidget &widget, QBoxLayout::Direction direction)
-{
-    auto *layout = new QBoxLayout(direction, &widget);
-    layout->setContentsMargins({});
-    layout->setSpacing(0);
-    return layout;
-}

@@ -1,7 +1,7 @@
 // What the library's dialogs are built from.
 #pragma once
 
-#include <QBoxLayout>
+#include "platform/gui/widgets.h"
 
 class QLabel;
 class QV_Panel;
@@ -13,5 +13,5 @@ QV_Panel *addRule(QWidget &parent, const char *name);
 /// A label of plain text that wraps.
 QLabel *addLabel(QWidget &parent, const QString &name);
 
-/// Gives the widget a box layout without margins or spacing.
-QBoxLayout *setTightLayout(QWidget &widget, QBoxLayout::Direction direction);
+/// Beside the widgets, where the ribbon reaches it too.
+using gui::setTightLayout;

@@ -1,35 +1,9 @@
 #include "controls/edits/qv_date_picker.h"
 
-#include <QRegularExpression>
+#include "platform/core/date_time.h"
+
 #include <QStyle>
 #include <QStyleOptionComboBox>
-
-namespace {
-
-/// The year with these last two digits that lies within fifty years of this one.
-int nearestYear(int lastDigits)
-{
-    const int first = QDate::currentDate().year() - 50;
-    return first + (lastDigits - first % 100 + 100) % 100;
-}
-
-/// Three numbers in the order of the format, or year first when that is written whole. Qt's own reading insists on
-/// the format's separators and leading zeros, and puts every short year in the 1900s.
-QDate readNumericDate(const QString &text, const QString &format)
-{
-    const QRegularExpressionMatch match = QRegularExpression(R"(^\s*(\d+)[-./ ]+(\d+)[-./ ]+(\d+))").match(text);
-    if (!match.hasMatch())
-        return {};
-    const QString order = match.capturedLength(1) == 4 ? "yMd" : format;
-    const auto field = [&](QChar letter) {
-        const auto comesEarlier = [&](QChar other) { return order.indexOf(other) < order.indexOf(letter); };
-        return match.captured(1 + static_cast<int>(std::ranges::count_if(QStringView(u"yMd"), comesEarlier)));
-    };
-    const QString year = field(u'y');
-    return {year.size() <= 2 ? nearestYear(year.toInt()) : year.toInt(), field(u'M').toInt(), field(u'd').toInt()};
-}
-
-} // namespace
 
 QV_date_picker::QV_date_picker(QWidget *parent)
     : Control(parent)
@@ -37,15 +11,13 @@ QV_date_picker::QV_date_picker(QWidget *parent)
 {
     setCalendarPopup(true);
     setDateTime(QDateTime::currentDateTime());
-    setDisplayFormat(locale().dateFormat(QLocale::ShortFormat).replace(QRegularExpression("y+"), "yyyy"));
+    setDisplayFormat(platform::shortDateFormat(locale()));
     platform::connectGuarded(this, &QDateTimeEdit::dateTimeChanged, this, [this] { Change(); });
 }
 
 void QV_date_picker::setEditorValue(const QString &text, const QFont &font)
 {
-    QDate date = readNumericDate(text, displayFormat());
-    if (!date.isValid())
-        date = locale().toDate(text, displayFormat());
+    const QDate date = platform::readDateTime(text, displayFormat(), locale()).date();
     setFont(font);
     setDate(date.isValid() ? date : QDate::currentDate());
 }

@@ -46,9 +46,7 @@ QV_Panel *createPanel(const char *name, QBoxLayout::Direction direction, int bor
     panel->setBevelOuter(bvNone);
     panel->setBorderWidth(borderWidth);
     gui::setTag(panel, tag);
-    auto *layout = new QBoxLayout(direction, panel);
-    layout->setContentsMargins({});
-    layout->setSpacing(0);
+    gui::setTightLayout(*panel, direction);
     return panel;
 }
 

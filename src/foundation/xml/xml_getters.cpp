@@ -18,26 +18,6 @@ const char *orEmpty(const char *text)
     return text ? text : "";
 }
 
-QDateTime parseDateTime(const QString &text)
-{
-    const QLocale locale = QLocale::system();
-    const QString shortDate = locale.dateFormat(QLocale::ShortFormat);
-    const QString fullYear = shortDate.contains(u"yyyy") ? shortDate : QString(shortDate).replace("yy", "yyyy");
-    const QStringList times{"", " H:mm", " H:mm:ss", " h:mm:ss AP", u' ' + locale.timeFormat(QLocale::ShortFormat)};
-
-    for (const QString &date : {fullYear, shortDate, QString("yyyy-MM-dd")}) {
-        for (const QString &time : times) {
-            const QDateTime moment = locale.toDateTime(text, date + time);
-            if (!moment.isValid())
-                continue;
-            // Qt puts a year of two digits in the 1900s; the nearer century is meant.
-            const bool tooEarly = !date.contains(u"yyyy") && moment.date().year() < QDate::currentDate().year() - 50;
-            return tooEarly ? moment.addYears(100) : moment;
-        }
-    }
-    return {};
-}
-
 } // namespace
 
 int get_int(const char *text)
@@ -102,7 +82,9 @@ std::unique_ptr<QvBuff> get_mime_cdata(const Xml_Tree_Node *node)
 
 void read_date_time(platform::DateTime &time, const Xml_Tree_Node *node, int id)
 {
-    const QDateTime moment = parseDateTime(platform::fromWindows1250(node->get_attrib_value(id)).trimmed());
+    const QLocale locale = QLocale::system();
+    const QDateTime moment = platform::readDateTime(platform::fromWindows1250(node->get_attrib_value(id)),
+                                                    locale.dateFormat(QLocale::ShortFormat), locale);
     time = moment.isValid() ? platform::toDateTime(moment) : platform::today();
 }
 

@@ -1,9 +1,6 @@
 #include "frame/vcl_qv/dialog.h"
 
-#include "frame/vcl_qv/localizer.h"
 #include "frame/vcl_qv/plugin_base.h"
-#include "frame/vcl_qv/update_design.h"
-#include "frame/vcl_qv/window.h"
 #include "frame/vcl_qv/window_geometry.h"
 #include "platform/core/windows1250.h"
 
@@ -12,13 +9,13 @@ namespace vcl_qv {
 QPointer<QV_windows_config> Dialog::windowsConfig;
 
 Dialog::Dialog(PluginBase *plugin, QWidget *ownerForm)
-    : vcl::Dialog(plugin, ownerForm)
+    : HostForm(plugin, ownerForm)
     , m_geometry(new WindowGeometry(*this))
 {
 }
 
 Dialog::Dialog(PluginBase *plugin, int)
-    : vcl::Dialog(plugin, 0)
+    : HostForm(plugin, 0)
     , m_geometry(new WindowGeometry(*this))
 {
 }
@@ -51,31 +48,6 @@ void Dialog::saveGeometry()
 {
     if (windowsConfig)
         windowsConfig->destruct_form(geometryId(), *m_geometry);
-}
-
-void Dialog::updateLook()
-{
-    if (const auto &updater = vcl_qv::Window::updateDesign)
-        updater->updateForm(this);
-}
-
-void Dialog::onGuiColorsChange(bool)
-{
-    updateLook();
-}
-
-void Dialog::setControlCaptionAndHint(vcl::TControlAccess *control)
-{
-    if (const auto &localizer = vcl_qv::Window::localizer)
-        localizer->setControlCaptionAndHint(control);
-    vcl::Dialog::setControlCaptionAndHint(control);
-}
-
-void Dialog::setComponentCaptionAndHint(QObject *component)
-{
-    if (const auto &localizer = vcl_qv::Window::localizer)
-        localizer->setComponentCaptionAndHint(component);
-    vcl::Dialog::setComponentCaptionAndHint(component);
 }
 
 } // namespace vcl_qv

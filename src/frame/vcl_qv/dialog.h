@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/vcl/dialog.h"
+#include "frame/vcl_qv/host_form.h"
 
 class QV_windows_config;
 class WindowGeometry;
@@ -11,7 +11,7 @@ class PluginBase;
 
 /// The base of the plug-in's windows: what vcl_qv::Window is, floating over its owner, and back in its place in the
 /// next run. A form's constructor sets its objectName and designed size, builds its content and calls localize().
-class Dialog : public vcl::Dialog {
+class Dialog : public HostForm<vcl::Dialog> {
     Q_OBJECT
 
 public:
@@ -21,11 +21,6 @@ public:
     Dialog(PluginBase *plugin, QWidget *ownerForm);
     Dialog(PluginBase *plugin, int);
     ~Dialog() override;
-
-    void updateLook() override;
-    void onGuiColorsChange(bool touchMode) override;
-    void setControlCaptionAndHint(vcl::TControlAccess *control) override;
-    void setComponentCaptionAndHint(QObject *component) override;
 
     /// Under the form's objectName.
     virtual void loadGeometry();

@@ -30,7 +30,7 @@ void Localizer::localizeRibbon(gui::Ribbon &ribbon) const
 {
     for (gui::RibbonTab *tab : ribbon.tabs()) {
         tab->setCaption(getText(tab->caption()));
-        tab->setContext(textUnlessEmpty(tab->context()));
+        tab->setContext(getText(tab->context()));
     }
     ribbon.setApplicationText(getText(ribbon.applicationText()));
 }
@@ -38,20 +38,21 @@ void Localizer::localizeRibbon(gui::Ribbon &ribbon) const
 void Localizer::setComponentCaptionAndHint(QObject *component) const
 {
     if (auto *item = exactCast<gui::BarItem>(component)) {
-        // An action is translated on its own; an item without a name was made at run time, from finished texts.
-        if (item->action() || item->objectName().isEmpty())
+        // An item without a name was made at run time, from finished texts. One with an action translates the action:
+        // the form may not own it.
+        if (item->objectName().isEmpty())
             return;
         const QString hint = item->hint();
         item->setCaption(textUnlessEmpty(item->caption()));
         item->setHint(textUnlessEmpty(hint));
     } else if (const auto *manager = exactCast<gui::BarManager>(component)) {
         for (gui::Bar *bar : manager->bars())
-            bar->setCaption(textUnlessEmpty(bar->caption()));
+            bar->setCaption(getText(bar->caption()));
     } else if (auto *tip = exactCast<gui::ScreenTip>(component)) {
         for (gui::TipBand *band : {&tip->header, &tip->description, &tip->footer})
-            band->text = textUnlessEmpty(band->text);
+            band->text = getText(band->text);
     } else if (auto *tips = exactCast<gui::ScreenTipRepository>(component)) {
-        tips->standardFooter.text = textUnlessEmpty(tips->standardFooter.text);
+        tips->standardFooter.text = getText(tips->standardFooter.text);
     }
 }
 

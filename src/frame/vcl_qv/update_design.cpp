@@ -212,9 +212,9 @@ void UpdateDesign::updateCustomButton(QV_custom_button *button) const
 void UpdateDesign::updatePageControl(gui::PageControl *pages) const
 {
     updateLookAndFeel(pages);
-    // A page may itself be a control with a rule.
+    // Whatever class a page has, only what lies on it is coloured.
     for (int index = 0; index < pages->count(); ++index)
-        updateControl(pages->widget(index));
+        updateChildControls(pages->widget(index));
 }
 
 void UpdateDesign::updateTabControl(gui::TabControl *tabs) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/vcl/window.h"
+#include "frame/vcl_qv/host_form.h"
 
 #include <memory>
 
@@ -11,7 +11,7 @@ class PluginBase;
 class UpdateDesign;
 
 /// A window in the host's colours and skin, with its ribbon, bars and lists localised as well.
-class Window : public vcl::Window {
+class Window : public HostForm<vcl::Window> {
     Q_OBJECT
 
 public:
@@ -20,11 +20,6 @@ public:
     static std::unique_ptr<Localizer> localizer;
 
     explicit Window(PluginBase *plugin);
-
-    void updateLook() override;
-    void onGuiColorsChange(bool touchMode) override;
-    void setControlCaptionAndHint(vcl::TControlAccess *control) override;
-    void setComponentCaptionAndHint(QObject *component) override;
 
 protected:
     void AfterConstruction() override;

@@ -1,8 +1,10 @@
-// Dates as numbers, the form in which they are stored and calculated with.
+// Dates as numbers, the form in which they are stored and calculated with, and as users write them.
 #pragma once
 
 #include <QDate>
 #include <QDateTime>
+
+class QLocale;
 
 namespace platform {
 
@@ -16,6 +18,16 @@ QDate toQDate(int dayNumber);
 DateTime toDateTime(const QDateTime &moment);
 /// Invalid for a value that is no number or lies millions of years away.
 QDateTime toQDateTime(DateTime value);
+
+/// The locale's short date format, with the year written whole.
+QString shortDateFormat(const QLocale &locale);
+
+/// A date as a user writes it in the format: its three numbers in the format's order with any of "-./ " between them,
+/// or year, month and day when the year comes first and whole; otherwise as the format spells it, with the year
+/// written whole or as the format has it. A year of two digits is the one within fifty years of this one. A time of
+/// day may follow: hours and minutes, with seconds, with AM or PM, or in the locale's short form. Invalid for any other
+/// text.
+QDateTime readDateTime(const QString &text, const QString &format, const QLocale &locale);
 
 /// Local time.
 DateTime now();

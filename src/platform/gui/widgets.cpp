@@ -6,6 +6,14 @@
 
 namespace gui {
 
+QBoxLayout *setTightLayout(QWidget &widget, QBoxLayout::Direction direction)
+{
+    auto *layout = new QBoxLayout(direction, &widget);
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    return layout;
+}
+
 QFont makeFont(const QString &family, int pointSize, bool bold)
 {
     const QString substitute = family.startsWith("Courier") ? "Liberation Mono"

@@ -1,6 +1,7 @@
 // Small things that any widget may need.
 #pragma once
 
+#include <QBoxLayout>
 #include <QFont>
 #include <QString>
 
@@ -8,6 +9,9 @@ class QObject;
 class QWidget;
 
 namespace gui {
+
+/// Gives the widget a box layout without margins or spacing.
+QBoxLayout *setTightLayout(QWidget &widget, QBoxLayout::Direction direction);
 
 /// A font of the family, or of a similar one where that is not installed.
 QFont makeFont(const QString &family, int pointSize, bool bold = false);

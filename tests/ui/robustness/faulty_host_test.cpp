@@ -178,4 +178,14 @@ TEST_F(FaultyHost, RowsBeyondTheBufferChangeNoResult)
     EXPECT_THAT(walker.errors, IsEmpty());
 }
 
+TEST_F(FaultyHost, WithoutThePluginsStatusTheVersionIsNaught)
+{
+    host.pluginStatus = {.version = {1, 2, 3, 4}, .beta = 1};
+    const test::ReplacedExport lacking("get_plugin_status2", nullptr);
+    restart();
+    openSample();
+    workspace.saveProject(test::scratchPath("version.kxf"));
+    EXPECT_THAT(host.project.entries["selectors.selectors"].toStdString(), HasSubstr("<Version>0.0.0.0</Version>"));
+}
+
 } // namespace

@@ -20,7 +20,7 @@ PopupMenu::PopupMenu(BarManager &manager, const QString &name)
     setStyle(new MenuStyle(*this));
     connect(this, &QMenu::aboutToShow, this, [this] {
         platform::fire(OnPopup, this);
-        setFont(parentWidget()->font());
+        setFont((m_ribbon ? m_ribbon.data() : parentWidget())->font());
         build();
     });
     connect(this, &QMenu::aboutToHide, this, [this] {

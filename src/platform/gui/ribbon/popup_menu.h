@@ -21,6 +21,10 @@ public:
     BarItem *itemOf(const QAction *entry) const { return m_items.value(entry); }
     virtual int iconSize() const;
 
+    /// The ribbon whose skin and font the menu shows, which does not own it; null for those of its window.
+    QWidget *ribbon() const { return m_ribbon; }
+    void setRibbon(QWidget *ribbon) { m_ribbon = ribbon; }
+
     /// Opens below the widget, or above it where there is no room.
     void popupAt(const QWidget &widget);
 
@@ -48,6 +52,7 @@ private:
 
     ItemLinks m_links;
     QHash<const QAction *, QPointer<BarItem>> m_items;
+    QPointer<QWidget> m_ribbon;
     QRect m_anchor; ///< the button that the menu was opened at, on the screen
     bool m_pressed = false;
 };

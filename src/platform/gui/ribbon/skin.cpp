@@ -1,5 +1,7 @@
 #include "platform/gui/ribbon/skin.h"
 
+#include "platform/gui/ribbon/popup_menu.h"
+
 #include <QIcon>
 #include <QPainter>
 #include <QVariant>
@@ -177,9 +179,11 @@ void setSkin(QWidget &widget, const Skin &skin)
 
 const Skin &skinOf(const QObject *object)
 {
-    for (; object; object = object->parent()) {
+    while (object) {
         if (const QVariant kind = object->property(skinProperty); kind.isValid())
             return Skin::of(static_cast<SkinKind>(kind.toInt()));
+        const auto *menu = qobject_cast<const PopupMenu *>(object);
+        object = menu && menu->ribbon() ? menu->ribbon() : object->parent();
     }
     return Skin::of(SkinKind::White);
 }

@@ -57,7 +57,7 @@ struct Skin {
 
 /// The skin holds for the widget and for everything below it that has none of its own.
 void setSkin(QWidget &widget, const Skin &skin);
-/// The white skin where none was set.
+/// The white skin where none was set. A popup menu shown for a ribbon has the ribbon's.
 const Skin &skinOf(const QObject *object);
 
 /// Centred in the rectangle.

@@ -1,8 +1,8 @@
 #include "platform/gui/ribbon/tab_control.h"
 
 #include "platform/gui/ribbon/skin.h"
+#include "platform/gui/widgets.h"
 
-#include <QBoxLayout>
 #include <QPainter>
 
 namespace gui {
@@ -11,10 +11,7 @@ TabControl::TabControl(QWidget *parent)
     : QWidget(parent)
     , m_tabs(new TabBar(this))
 {
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins({});
-    column->setSpacing(0);
-    column->setMenuBar(m_tabs);
+    setTightLayout(*this, QBoxLayout::TopToBottom)->setMenuBar(m_tabs);
 }
 
 void TabControl::paintEvent(QPaintEvent *)
