@@ -1,6 +1,8 @@
 #include "controls/edits/qv_combo.h"
+#include "controls/edits/qv_number_edit.h"
 #include "controls/grids/tree_grid_fixture.h"
 #include "platform/core/error.h"
+#include "platform/core/format_settings.h"
 
 using testing::ElementsAre;
 
@@ -98,6 +100,30 @@ TEST_F(GridEditing, ADoubleClickOpensACombo)
     EXPECT_TRUE(combo->geometry().contains(centerOf(Kind, 2)));
     test::pressKey(Qt::Key_Tab);
     EXPECT_EQ(current(), std::pair(+Note, 2));
+}
+
+TEST_F(GridEditing, ANumberEditReadsEveryRowByItsOwnFormat)
+{
+    platform::formatSettings() = {u',', u'.'};
+    auto *number = new QV_number_edit(&window);
+    number->set_format("#,##0");
+    number->OnExit = [&](QWidget *, bool &) { NamedNode::of(grid.get_current_node())->note = number->Text(); };
+    grid.setColEditors(Note, number);
+    b->note = a->note = "1.234";
+    grid.MoveCurrent(grid.get_col_nr(Note), 1);
+
+    test::pressKey(Qt::Key_F2);
+    ASSERT_EQ(grid.getActiveEditor(), number);
+    EXPECT_EQ(number->Value(), 1234);
+    number->set_value(5678);
+    test::pressKey(Qt::Key_Down);
+    EXPECT_EQ(b->note, "5.678");
+
+    test::pressKey(Qt::Key_F2);
+    ASSERT_EQ(grid.getActiveEditor(), number);
+    EXPECT_EQ(number->Value(), 1234);
+    test::pressKey(Qt::Key_Return);
+    EXPECT_EQ(a->note, "1.234");
 }
 
 TEST_F(GridEditing, CellDataDecidesWhatOpens)
