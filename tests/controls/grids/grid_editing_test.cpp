@@ -49,6 +49,27 @@ TEST_F(GridEditing, TypingOpensTheEditorAndKeysLeaveIt)
     EXPECT_THAT((QStringList{b->note, a->name, a->note, c->note}), ElementsAre("x", "a", "z", "last"));
 }
 
+TEST_F(GridEditing, ACharacterOfTheEightBitCodePageOpensTheEditor)
+{
+    for (const auto &[character, opens] : {std::pair{u"Ł", true},
+                                           {u"ś", true},
+                                           {u"ż", true},
+                                           {u"€", true},
+                                           {u"ä", true},
+                                           {u"ñ", false},
+                                           {u"ж", false},
+                                           {u"\u00A0", true}}) {
+        const QString typed = QString::fromUtf16(character);
+        test::typeText(typed);
+        EXPECT_EQ(grid.getActiveEditor() == nameEdit, opens) << qPrintable(typed);
+        if (opens) {
+            EXPECT_EQ(nameEdit->text(), typed);
+            test::pressKey(Qt::Key_Escape);
+            grid.MoveCurrent(grid.get_col_nr(Name), 1);
+        }
+    }
+}
+
 TEST_F(GridEditing, TheSearchSkipsHiddenColumnsAndReportsOnlyItsEnd)
 {
     grid.setColHidden(Note, true);
