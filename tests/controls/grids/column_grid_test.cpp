@@ -131,6 +131,21 @@ TEST_F(ColumnGrid, ExportIsOfferedAsTheSettingStandsWhenTheMenuOpens)
     QV_column_grid::SaveDialog = nullptr;
 }
 
+TEST_F(ColumnGrid, AScreenReaderThatReadsEveryCellLeavesNoTrail)
+{
+    for (int index = 0; index < 1000; ++index)
+        add(c, "n");
+    grid.select_node(c, true);
+    QAccessibleTableInterface &table = *QAccessible::queryAccessibleInterface(&grid)->tableInterface();
+    const QAccessible::Id first = QAccessible::uniqueId(table.cellAt(1, Name));
+    QString last;
+    for (int row = 1; row < grid.RowCount(); ++row)
+        last = table.cellAt(row, Name)->text(QAccessible::Name);
+    EXPECT_EQ(last, "n");
+    EXPECT_EQ(QAccessible::accessibleInterface(first), nullptr);
+    EXPECT_EQ(table.cellAt(1, Name)->text(QAccessible::Name), "b");
+}
+
 TEST_F(ColumnGrid, LayoutsComeBackFromTheFile)
 {
     {
