@@ -113,4 +113,26 @@ TEST_F(BaseGridTest, DraggingSelectsSizesAndMoves)
     EXPECT_EQ(std::pair(grid.Col(), grid.Row()), std::pair(3, 1));
 }
 
+TEST_F(BaseGridTest, RightToLeftTheColumnsAndTheirSizingZonesAreMirrored)
+{
+    grid.setOptions(grid.Options() | goColSizing | goRowSizing);
+    grid.setLayoutDirection(Qt::RightToLeft);
+    const int right = grid.ClientWidth();
+    EXPECT_EQ(grid.CellRect(0, 0).right, right);
+    EXPECT_EQ(grid.CellRect(1, 0).right, grid.CellRect(0, 0).left - 1);
+    EXPECT_EQ(grid.MouseCoord(centerOf(2, 3)), (TGridCoord{2, 3}));
+
+    // A column's border with the next one is on its left; rows are sized in the fixed column, now on the right.
+    const gui::Rect cell = grid.CellRect(1, 2);
+    EXPECT_FALSE(grid.Sizing({cell.right + 2, 5}));
+    drag({cell.left - 3, 5}, {cell.left + 11, 5});
+    drag({5, cell.bottom}, {5, cell.bottom + 20});
+    drag({right - 5, cell.bottom}, {right - 5, cell.bottom + 6});
+    EXPECT_EQ(std::pair(grid.ColWidths(1), grid.RowHeights(2)), std::pair(50, 30));
+
+    grid.setLayoutDirection(Qt::LeftToRight);
+    EXPECT_EQ(grid.CellRect(0, 0).left, 0);
+    EXPECT_EQ(grid.MouseCoord(centerOf(2, 3)), (TGridCoord{2, 3}));
+}
+
 } // namespace

@@ -148,7 +148,7 @@ void Tdlg_message::MoveButtons(int dx)
 
 void Tdlg_message::UpdateControlsParentColor(QWidget *control, TColor color)
 {
-    // The panels inside inherit it.
+    // The control alone takes it: the panels inside are QV_Panels, which keep a colour of their own.
     QPalette colors = control->palette();
     colors.setColor(QPalette::Window, gui::toQColor(color));
     control->setPalette(colors);

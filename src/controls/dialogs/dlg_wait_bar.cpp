@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -18,6 +19,11 @@
 namespace {
 
 constexpr std::uint32_t pumpInterval = 201;
+constexpr int barPanelHeight = 18;
+constexpr int textWidth = 200;
+constexpr int minimumWaitTextHeight = 50;
+constexpr int animationWidth = 50;
+constexpr int minimumProgressWidth = 500;
 
 std::uint32_t steadyMilliseconds()
 {
@@ -38,16 +44,42 @@ protected:
     }
 };
 
+/// A raised panel, as those inside the dialog's frame are.
+QV_Panel *addRaisedPanel(QWidget &parent, const char *name, QBoxLayout::Direction direction, int borderWidth = 0)
+{
+    QV_Panel *panel = addPanel(parent, name, direction, borderWidth);
+    panel->setBevelOuter(bvRaised);
+    return panel;
+}
+
+/// At the bottom of its panel, which the label above it fills.
 QProgressBar *addProgressBar(QV_Panel &parent, const char *panelName, const char *name)
 {
     auto *bar = new QProgressBar;
     bar->setObjectName(name);
     bar->setTextVisible(false);
     bar->setValue(0);
-    bar->setFixedHeight(18);
-    parent.layout()->setSpacing(4);
-    addPanel(parent, panelName, QBoxLayout::LeftToRight)->layout()->addWidget(bar);
+    bar->setMinimumHeight(1);
+    QV_Panel *panel = addRaisedPanel(parent, panelName, QBoxLayout::LeftToRight);
+    panel->setFixedHeight(barPanelHeight);
+    panel->layout()->addWidget(bar);
     return bar;
+}
+
+/// The room that a panel's bevel and border take on each side, as the dialog's sizes count it.
+int padOf(const QV_Panel &panel)
+{
+    return panel.BevelWidth() + panel.BorderWidth();
+}
+
+/// The application's main form is the host's main window.
+QWidget *applicationMainForm()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMainWindow *>(window) && window->isVisible())
+            return window;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -55,7 +87,7 @@ QProgressBar *addProgressBar(QV_Panel &parent, const char *panelName, const char
 Tdlg_wait_bar::Clock Tdlg_wait_bar::clock = steadyMilliseconds;
 
 Tdlg_wait_bar::Tdlg_wait_bar(QWidget *ownerForm)
-    : m_ownerForm(ownerForm ? ownerForm : QApplication::activeWindow())
+    : m_ownerForm(ownerForm ? ownerForm : applicationMainForm())
 {
     setObjectName("dlg_wait_bar");
     setWindowTitle(GetLocalizationText(TXT_PROGRESS_PLEASE_WAIT));
@@ -63,24 +95,26 @@ Tdlg_wait_bar::Tdlg_wait_bar(QWidget *ownerForm)
     setWindowModality(Qt::ApplicationModal);
     setTightLayout(*this, QBoxLayout::TopToBottom);
 
-    QV_Panel *main = addPanel(*this, "pnl_main", QBoxLayout::TopToBottom, 2);
-    m_waitPanel = addPanel(*main, "pnl_wait_bar", QBoxLayout::LeftToRight, 4);
+    m_mainPanel = addPanel(*this, "pnl_main", QBoxLayout::TopToBottom, 2);
+    m_waitPanel = addRaisedPanel(*m_mainPanel, "pnl_wait_bar", QBoxLayout::LeftToRight, 4);
     m_animation = new QV_progress_bar;
     m_animation->setObjectName("animate");
     m_animation->setParentColor(true);
-    m_animation->setFixedSize(48, 50);
+    m_animation->setFixedWidth(48);
     m_waitPanel->layout()->addWidget(m_animation);
     m_labels[BT_WAIT] = addLabel(*m_waitPanel, "lbl_wait_bar");
+    m_labels[BT_WAIT]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    m_overallPanel = addPanel(*main, "pnl_progress_main", QBoxLayout::TopToBottom, 4);
+    m_overallPanel = addRaisedPanel(*m_mainPanel, "pnl_progress_main", QBoxLayout::TopToBottom, 4);
     m_labels[BT_DOUBLE_PROGRESS] = new PathLabel;
     m_labels[BT_DOUBLE_PROGRESS]->setObjectName("lbl_progress_main");
     m_labels[BT_DOUBLE_PROGRESS]->setTextFormat(Qt::PlainText);
     m_overallPanel->layout()->addWidget(m_labels[BT_DOUBLE_PROGRESS]);
     m_overall.bar = addProgressBar(*m_overallPanel, "QV_Panel3", "progress_main");
 
-    m_itemPanel = addPanel(*main, "pnl_progress", QBoxLayout::TopToBottom, 4);
+    m_itemPanel = addRaisedPanel(*m_mainPanel, "pnl_progress", QBoxLayout::TopToBottom, 4);
     m_labels[BT_PROGRESS] = addLabel(*m_itemPanel, "lbl_progress");
+    m_labels[BT_PROGRESS]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_item.bar = addProgressBar(*m_itemPanel, "pnl_progress_bar", "progress");
 
     addRule(*this, "QV_Panel1");
@@ -148,20 +182,42 @@ void Tdlg_wait_bar::reject()
 
 void Tdlg_wait_bar::update_design()
 {
-    TSizeForm::update_design();
     set_progress_color_red(m_item.bar);
     set_progress_color_red(m_overall.bar);
 
-    // A word that is longer than the text's usual width widens the dialog.
-    const QLabel *label = m_labels[m_type == BT_WAIT ? BT_WAIT : BT_PROGRESS];
-    const int textWidth = label->fontMetrics().boundingRect(0, 0, 200, 0, Qt::TextWordWrap, label->text()).width();
-    const int width =
-        m_type == BT_WAIT ? std::max(textWidth + 64, m_stopButton->width() + 20) : std::max(textWidth + 14, 500);
+    // The text is measured in its usual width; a longer word widens the dialog.
+    const QLabel &label = *m_labels[m_type == BT_WAIT ? BT_WAIT : BT_PROGRESS];
+    const QRect text = label.fontMetrics().boundingRect(0, 0, textWidth, 0, Qt::TextWordWrap, label.text());
+    int width = 0;
+    int height = 0;
+    if (m_type == BT_WAIT) {
+        const int pad = padOf(*m_waitPanel);
+        width = text.right() + 1 + 2 * pad + animationWidth;
+        height = std::max(text.height(), minimumWaitTextHeight) + 2 * pad;
+    } else {
+        const int pad = padOf(*m_itemPanel);
+        width = 2 * pad + std::max(textWidth, text.right() + 1);
+        height = 4 * pad + text.height() + barPanelHeight;
+    }
+    if (m_type == BT_DOUBLE_PROGRESS) {
+        m_overallPanel->setFixedHeight(m_labels[BT_DOUBLE_PROGRESS]->fontMetrics().height() + barPanelHeight +
+                                       4 * padOf(*m_overallPanel));
+        height += m_overallPanel->height();
+    }
+    const int pad = padOf(*m_mainPanel);
+    width += 2 * pad;
+    height += 2 * pad + m_stopPanel->height();
+    if (m_type != BT_WAIT)
+        width = std::max(width, minimumProgressWidth);
+    // The stop button never goes beyond the dialog.
+    width = std::max(width, m_stopButton->width() + 20);
     setMinimumWidth(width);
-    resize(width, layout()->totalHeightForWidth(width));
+    resize(width, height);
+    TSizeForm::update_design();
 
     const QRect area = m_ownerForm ? m_ownerForm->frameGeometry() : screen()->geometry();
-    move(area.center() - rect().center());
+    move(area.left() + (area.width() - frameGeometry().width()) / 2,
+         area.top() + (area.height() - frameGeometry().height()) / 2);
 }
 
 void Tdlg_wait_bar::set_progress_color_red(QProgressBar *bar)

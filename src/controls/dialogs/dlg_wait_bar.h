@@ -22,7 +22,7 @@ public:
     using Clock = std::uint32_t (*)();
     static Clock clock;
 
-    /// It is centred on the owner form; without one, on the active window.
+    /// It is centred on the owner form; without one, on the application's main form, or on the screen.
     explicit Tdlg_wait_bar(QWidget *ownerForm = nullptr);
     ~Tdlg_wait_bar() override;
 
@@ -62,6 +62,7 @@ private:
     bool pump();
     void update_remaining_time();
 
+    QV_Panel *m_mainPanel;
     QV_Panel *m_waitPanel;
     QV_Panel *m_overallPanel;
     QV_Panel *m_itemPanel;

@@ -121,6 +121,8 @@ void DrawColumnButton(Canvas &canvas, const Rect &rect, bool pressed, const QV_C
 {
     DrawGradient(canvas, rect, pressed ? colors.GradientLo() : colors.GradientHi(),
                  pressed ? colors.GradientHi() : colors.GradientLo());
+    // Black, except on a dark header such as that of the host's dark theme: there black stands out by less than
+    // three to one, and the header texts are light.
     const bool isOnDarkHeader = gui::toQColor(colors.GradientHi()).value() < 128;
     canvas.pen.color = isOnDarkHeader ? clWhite : clBlack;
     DrawColumnGlyph(canvas, rect, pressed);

@@ -60,6 +60,12 @@ void QV_number_edit::set_value(double value)
     setText(text);
 }
 
+void QV_number_edit::setEditorValue(const QString &text, const QFont &font)
+{
+    QV_line_edit::setEditorValue(text, font);
+    m_formattedText = text;
+}
+
 void QV_number_edit::set_format(const QString &format)
 {
     m_format = format;
@@ -83,7 +89,7 @@ void QV_number_edit::set_alignment(TAlignment alignment)
 
 void QV_number_edit::remove_empty_places(QString &text)
 {
-    // Only in a text of the edit's own making is a comma or period known to group digits.
+    // Only in a text shown through the format, by the edit or by its grid, is a comma or period known to group digits.
     const QChar groupSeparator = platform::formatSettings().ThousandSeparator;
     if (text == std::exchange(m_formattedText, {}) && groupSeparator != decimalSeparator())
         text.remove(groupSeparator);

@@ -47,6 +47,8 @@ public:
     /// reported to the user.
     bool check_value();
 
+    /// A grid hands over the text that it shows in the cell, which is read as one of the edit's own.
+    void setEditorValue(const QString &text, const QFont &font) override;
     void DoEnter() override;
     bool DoExit() override;
 
@@ -68,6 +70,6 @@ private:
     int m_decimals = 0; ///< of the text last read
     bool m_modifiedValue = false;
     QString m_format = QString::fromUtf16(defaultFormat);
-    QString m_formattedText; ///< what set_value() showed, until that is reduced
+    QString m_formattedText; ///< what set_value() or the grid showed, until that is reduced
     TAlignment m_alignment = taRightJustify;
 };

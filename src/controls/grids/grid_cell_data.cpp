@@ -61,6 +61,8 @@ void GridCellData::SetEmptyText(const QString &message)
     rect.right = 0;
     for (int column = 0; grid && column < grid->ColCount(); ++column)
         rect.right += grid->ColWidths(column) + grid->GridLineWidth();
+    if (grid && grid->isRightToLeft())
+        rect = {grid->ClientWidth() - rect.right, rect.top, grid->ClientWidth(), rect.bottom};
     cellType = ctEmptyList;
     state = CellState::Merged | CellState::Unavailable;
     text = message;

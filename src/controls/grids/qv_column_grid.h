@@ -36,6 +36,7 @@ public:
     static inline bool EnableColumnLocalization = false;
     /// Null hides the menu's export item.
     static inline QV_save_dialog *SaveDialog = nullptr;
+    /// Read each time the menu opens.
     static inline bool EnableExport = true;
     /// For the grid menu: columns, export, one-line list, fit widths, expand all, collapse all.
     static inline QPointer<gui::ImageList> Images;

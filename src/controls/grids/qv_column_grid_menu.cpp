@@ -12,7 +12,6 @@ void QV_column_grid::createMenu()
     m_columnsItem = addMenuItem("itemChooseColumns", TXT_GRID_CHOOSE_COLUMNS, 0, [this] { executeColumnDialog(); });
     m_columnsItem->setVisible(false);
     m_exportItem = addMenuItem("itemExport", TXT_GRID_EXPORT_INTO_FILE, 1, [this] { ExportGridToFile(); });
-    m_exportItem->setEnabled(EnableExport);
     m_oneLineItem = addMenuItem("itemOneLineList", TXT_GRID_ONE_ROW_LIST, 2, [this] { switchOneLineList(); });
     m_oneLineItem->setCheckable(true);
     m_adjustItem = addMenuItem("itemAdjustColSizes", TXT_GRID_ADJUST_COL_SIZE, 3, [this] { AdjustAllColSizes(0); });
@@ -32,6 +31,7 @@ void QV_column_grid::popupGridMenu()
     platform::fire(OnBeforePopupGridMenu, this);
     m_oneLineItem->setChecked(OneLineList());
     m_exportItem->setVisible(SaveDialog != nullptr);
+    m_exportItem->setEnabled(EnableExport);
     m_adjustItem->setVisible(DblClickAdjustColumnSize());
     for (QAction *item : m_menu->actions()) {
         if (item->data().isValid())

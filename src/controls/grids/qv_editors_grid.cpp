@@ -3,6 +3,7 @@
 
 #include "controls/edits/qv_grid_capability.h"
 #include "platform/core/error.h"
+#include "platform/core/windows1250.h"
 
 QV_editors_grid::~QV_editors_grid()
 {
@@ -127,6 +128,12 @@ void QV_editors_grid::KeyPress(char16_t &character)
     }
     if (alive && EditorMode())
         character = 0;
+}
+
+bool QV_editors_grid::isKeyThatActivateEditor(char16_t key)
+{
+    const std::optional<char> byte = platform::encodeWindows1250(key);
+    return key == u'\b' || (byte && static_cast<unsigned char>(*byte) >= 32);
 }
 
 void QV_editors_grid::openByCharacter(char16_t character)

@@ -43,7 +43,8 @@ public:
     bool CheckFinishEditing(QWidget *control);
     /// Opens the current cell's editor as the Enter key does, once control is back in the event loop.
     void postEnterEditorMessage();
-    static bool isKeyThatActivateEditor(char16_t key) { return key == u'\b' || (key >= 32 && key <= 255); }
+    /// Backspace, or a character whose 8-bit code is 32 or more; one that 8-bit text cannot hold opens nothing.
+    static bool isKeyThatActivateEditor(char16_t key);
     bool IsMouseDown() const { return m_mouseDown; }
     void CancelMouseDown() { m_mouseDown = false; }
 

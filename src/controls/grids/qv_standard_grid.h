@@ -195,7 +195,7 @@ public:
     virtual bool getChecks(int row) const;
     int CheckCount() const { return m_checkCount; }
     bool IsChecked() const { return m_checkCount != 0; }
-    void ClearChecks() { checkRows(0, false); }
+    virtual void ClearChecks() { checkRows(0, false); }
     void CheckAll() { checkRows(FixedRows(), true); }
     // What a click, a Ctrl+click and a Shift+click do.
     void SetCheckOnly(int row);

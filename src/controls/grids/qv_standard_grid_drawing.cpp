@@ -30,7 +30,7 @@ void QV_standard_grid::Paint(gui::Canvas &canvas, const QRegion &region)
     const TGridRect selection = Selection();
     rowAxis().forEachInSight([&](const gui::GridAxis::Span &row) {
         columnAxis().forEachInSight([&](const gui::GridAxis::Span &col) {
-            const gui::Rect rect{col.begin, row.begin, col.end, row.end};
+            const gui::Rect rect = inViewport({col.begin, row.begin, col.end, row.end});
             if (rect.width() < 0 || rect.height() < 0 || !region.intersects(withLines(rect).toQRect()))
                 return;
             TGridDrawState state;

@@ -80,9 +80,12 @@ void QV_standard_grid::dblClickHead(TGridCoord cell)
     constexpr int borderReach = 3;
     const gui::Rect rect = CellRect(cell.col, cell.row);
     const int x = hitTestPoint().x();
-    if (m_dblClickAdjustColumnSize && rect.right - x <= borderReach)
+    // The border with the next column is on the left in a right-to-left layout.
+    const int toEnd = isRightToLeft() ? x - rect.left : rect.right - x;
+    const int toStart = isRightToLeft() ? rect.right - x : x - rect.left;
+    if (m_dblClickAdjustColumnSize && toEnd <= borderReach)
         adjustColumnSize(cell.col, 0);
-    else if (m_dblClickAdjustColumnSize && x - rect.left <= borderReach)
+    else if (m_dblClickAdjustColumnSize && toStart <= borderReach)
         adjustColumnSize(cell.col - 1, 0);
     else if (!Sizing(hitTestPoint()))
         platform::fire(OnDblClickHead, this, cell.col, cell.row);

@@ -169,6 +169,15 @@ void QV_tree_grid::SetChecksFromNodes()
     }
 }
 
+void QV_tree_grid::ClearChecks()
+{
+    QV_common_grid::ClearChecks();
+    for (Smp_Node *top = m_root; top; top = top->next_sibling()) {
+        for (Smp_Node *node = top; node; node = node->get_next_in_branch(top))
+            node->set_checked(false);
+    }
+}
+
 void QV_tree_grid::sort()
 {
     QV_common_grid::sort();

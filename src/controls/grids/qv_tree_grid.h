@@ -60,6 +60,8 @@ public:
     /// The node's flag, where getChecks() is the row's.
     virtual bool get_checks(int row) const;
     void SetChecksFromNodes();
+    /// Also clears the flags of the nodes that have no row, which SetChecksFromNodes() would bring back.
+    void ClearChecks() override;
 
     using QV_common_grid::sort;
     void sort() override;

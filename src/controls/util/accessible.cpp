@@ -20,8 +20,8 @@ Accessible::Accessible(QWidget *widget)
 
 Accessible::~Accessible()
 {
-    for (const auto &[child, registered] : m_elements)
-        QAccessible::deleteAccessibleInterface(registered);
+    for (const auto &[child, kept] : m_elements)
+        QAccessible::deleteAccessibleInterface(kept.registered);
 }
 
 QString Accessible::text(QAccessible::Text kind) const
@@ -44,10 +44,20 @@ QAccessibleInterface *Accessible::element(ChildId id) const
 {
     if (id < 1 || id > get_child_count())
         return nullptr;
-    const auto [entry, isNew] = m_elements.try_emplace(id);
-    if (isNew)
-        entry->second = QAccessible::registerAccessibleInterface((*m_self)->createElement(id).release());
-    return QAccessible::accessibleInterface(entry->second);
+    if (const auto found = m_elements.find(id); found != m_elements.end()) {
+        m_uses.splice(m_uses.begin(), m_uses, found->second.use);
+        return QAccessible::accessibleInterface(found->second.registered);
+    }
+    if (m_elements.size() == keptElements) {
+        const auto oldest = m_elements.find(m_uses.back());
+        QAccessible::deleteAccessibleInterface(oldest->second.registered);
+        m_elements.erase(oldest);
+        m_uses.pop_back();
+    }
+    m_uses.push_front(id);
+    const QAccessible::Id registered = QAccessible::registerAccessibleInterface((*m_self)->createElement(id).release());
+    m_elements.emplace(id, Kept{registered, m_uses.begin()});
+    return QAccessible::accessibleInterface(registered);
 }
 
 Accessible::ChildId Accessible::idOf(const QAccessibleInterface *child) const

@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <vector>
@@ -62,7 +63,8 @@ protected:
         ChildId m_id;
     };
 
-    /// Made when first asked for, and kept as long as this object. Null for an id out of range.
+    /// Made when first asked for, and kept while it is among the last ones asked for, or as long as this object.
+    /// Null for an id out of range.
     QAccessibleInterface *element(ChildId id) const;
     /// 0 for what is no part of this widget.
     ChildId idOf(const QAccessibleInterface *child) const;
@@ -73,7 +75,15 @@ private:
 
     /// Qt owns this object, and may delete it before the provider does.
     std::shared_ptr<Accessible *> m_self = std::make_shared<Accessible *>(this);
-    mutable std::map<ChildId, QAccessible::Id> m_elements;
+    struct Kept {
+        QAccessible::Id registered;
+        std::list<ChildId>::iterator use;
+    };
+    /// A client that walks a large grid, or follows its current cell, would otherwise leave one behind for each cell.
+    static constexpr std::size_t keptElements = 256;
+
+    mutable std::map<ChildId, Kept> m_elements;
+    mutable std::list<ChildId> m_uses; ///< the last one asked for first
 };
 
 /// The member through which a widget offers its accessible object. The object is made when a client first asks, and

@@ -1,4 +1,5 @@
 #include "controls/dialogs/wait_bars.h"
+#include "controls/panels/qv_panel.h"
 #include "foundation/files/qvfl.h"
 #include "support/files.h"
 #include "support/gui/input.h"
@@ -6,7 +7,9 @@
 #include "support/test.h"
 
 #include <QLabel>
+#include <QMainWindow>
 #include <QProgressBar>
+#include <QScreen>
 
 #include <fcntl.h>
 
@@ -71,6 +74,57 @@ TEST_F(WaitBars, BlockWindowsAndTimersUntilTheOutermostGoesAndStopOnEscape)
     EXPECT_FALSE(QApplication::activeModalWidget());
 }
 
+TEST_F(WaitBars, StandOnRaisedPanelsWithRoomForTheirText)
+{
+    const MessageArguments oneLine{u"a"};
+    const Wait_Bar wait(true, FILE_NOT_FOUND, oneLine);
+    const Progress_Bar progress(true, FILE_NOT_FOUND, oneLine);
+    const Double_Progress_Bar both(true, FILE_NOT_FOUND, oneLine);
+    const auto panel = [](const Common_Bar &bar, const char *name) {
+        return bar.dialog()->findChild<QV_Panel *>(name);
+    };
+    const auto line = [](const Common_Bar &bar, const char *name) {
+        return bar.dialog()->findChild<QLabel *>(name)->fontMetrics().height();
+    };
+    // Every panel counts its bevel and border, whether it shows a bevel or not: 1 + 2 for the main one, 1 + 4 for
+    // those inside it.
+    const int strip = panel(wait, "pnl_stop")->height();
+    EXPECT_EQ(wait.dialog()->height(), 50 + 2 * 5 + 2 * 3 + strip);
+    EXPECT_EQ(progress.dialog()->height(), line(progress, "lbl_progress") + 18 + 4 * 5 + 2 * 3 + strip);
+    EXPECT_EQ(both.dialog()->height(),
+              line(both, "lbl_progress_main") + line(both, "lbl_progress") + 2 * (18 + 4 * 5) + 2 * 3 + strip);
+
+    const std::pair<const char *, bool> panels[] = {
+        {"pnl_main", false}, {"pnl_stop", false},    {"pnl_progress_main", true},
+        {"QV_Panel3", true}, {"pnl_progress", true}, {"pnl_progress_bar", true},
+    };
+    for (const auto &[name, raised] : panels) {
+        QV_Panel &shown = *panel(both, name);
+        EXPECT_EQ(test::pixelAt(shown, {0, 0}), gui::ColorToRGB(raised ? clBtnHighlight : shown.Color())) << name;
+    }
+    EXPECT_EQ(test::pixelAt(*panel(wait, "pnl_wait_bar"), {0, 0}), gui::ColorToRGB(clBtnHighlight));
+}
+
+TEST_F(WaitBars, AreCentredOnTheMainFormWhereverTheUserWorks)
+{
+    QWidget active;
+    active.setGeometry(20, 30, 200, 100);
+    test::showActive(active);
+    const auto centreOf = [](const Common_Bar &bar) { return bar.dialog()->frameGeometry().center(); };
+    // The dialog is placed before it has a frame.
+    const auto near = [](QPoint a, QPoint b) { return (a - b).manhattanLength() <= 8; };
+    {
+        const Wait_Bar bar(false, FILE_ALREADY_USED);
+        EXPECT_TRUE(near(centreOf(bar), bar.dialog()->screen()->geometry().center()));
+    }
+    QMainWindow main;
+    main.setGeometry(300, 200, 600, 400);
+    main.show();
+    test::showActive(active);
+    const Wait_Bar bar(false, FILE_ALREADY_USED);
+    EXPECT_TRUE(near(centreOf(bar), main.frameGeometry().center()));
+}
+
 TEST_F(WaitBars, CountSteps)
 {
     Progress_Bar bar(false, FILE_ALREADY_USED);
@@ -111,6 +165,10 @@ TEST_F(WaitBars, EstimateTheRemainingTime)
 
 TEST_F(WaitBars, TheItemMovesTheOverallBar)
 {
+    QWidget form;
+    test::showActive(form);
+    QTimer timer(&form);
+    timer.start(10'000);
     Double_Progress_Bar bar(10, 4, false, FILE_ALREADY_USED);
     bar.increment_main();
     bar.update(5, false);
@@ -122,6 +180,9 @@ TEST_F(WaitBars, TheItemMovesTheOverallBar)
     Double_Progress_Bar::dont_show_double_bar = false;
     EXPECT_TRUE(bar.update(5, true));
     EXPECT_FALSE(QApplication::activeModalWidget());
+    EXPECT_TRUE(timer.isActive());
+    test::settle();
+    EXPECT_EQ(QApplication::activeWindow(), &form);
 }
 
 TEST_F(WaitBars, FollowAFileEvenAnEmptyOne)

@@ -110,6 +110,25 @@ TEST_F(Drawing, GradientHasFourteenBandsAndFillsAnyHeight)
     }
 }
 
+TEST_F(Drawing, TheColumnButtonsGlyphIsBlackUnlessTheHeaderIsDark)
+{
+    // The dark header is the host's dark theme's, whose header texts are light too.
+    for (const auto &[upper, lower, glyph] : {std::tuple{clBtnFace, clBtnFace, clBlack},
+                                              {TColor{0xF8F8F8}, TColor{0xEDEDED}, clBlack},
+                                              {TColor{0x585858}, TColor{0x464646}, clWhite}}) {
+        QV_Colors colors;
+        colors.setGradientHi(upper);
+        colors.setGradientLo(lower);
+        for (const bool pressed : {false, true}) {
+            DrawColumnButton(canvas, Rect::bounds(0, 0, 16, 20), pressed, colors);
+            // On the table's top edge, which moves with the press.
+            const int shift = pressed ? 1 : 0;
+            EXPECT_EQ(at(5 + shift, 6 + shift), glyph) << std::hex << upper << " " << pressed;
+            EXPECT_EQ(canvas.pen.color, clSilver);
+        }
+    }
+}
+
 TEST_F(Drawing, TreeLinesContinueOnlyWhereTheBranchDoes)
 {
     Smp_Node root;

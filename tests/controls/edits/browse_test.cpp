@@ -76,6 +76,35 @@ TEST(BoxDrawing, FramesCloseAtTheirCornersAndJoins)
               expected.join(u'\n').toStdString());
 }
 
+TEST(BoxDrawing, CornersAreSquareInEveryPenWidth)
+{
+    // (byte, whether its bars run along the top and left of the ink or along the bottom and right)
+    for (const auto &[byte, topLeft] : {std::pair{'\xDA', true}, {'\xD9', false}}) {
+        for (const int width : {1, 2, 3, 4}) {
+            QImage image(17, 17, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            gui::Canvas canvas(painter);
+            canvas.pen.width = width;
+            box_drawing::drawCharacter(canvas, gui::Rect::bounds(0, 0, 17, 17), byte);
+            QRect ink;
+            for (int y = 0; y < 17; ++y) {
+                for (int x = 0; x < 17; ++x)
+                    ink |= image.pixelColor(x, y) == Qt::black ? QRect(x, y, 1, 1) : QRect();
+            }
+            int wrong = 0;
+            for (int y = ink.top(); y <= ink.bottom(); ++y) {
+                for (int x = ink.left(); x <= ink.right(); ++x) {
+                    const bool onBar = topLeft ? y < ink.top() + width || x < ink.left() + width
+                                               : y > ink.bottom() - width || x > ink.right() - width;
+                    wrong += onBar != (image.pixelColor(x, y) == Qt::black);
+                }
+            }
+            EXPECT_EQ(wrong, 0) << std::hex << (byte & 0xFF) << std::dec << " in width " << width;
+        }
+    }
+}
+
 TEST(BoxDrawing, EveryByteTakenFromTheTextIsDrawnButTheShade)
 {
     for (const char byte : std::string(QV_browse::f_graphics) + std::string(QV_browse::s_graphics))

@@ -1,3 +1,4 @@
+#include "controls/grids/export/qv_save_dialog.h"
 #include "controls/grids/grids_config.h"
 #include "controls/grids/tree_grid_fixture.h"
 #include "foundation/text/localization.h"
@@ -5,8 +6,10 @@
 #include "support/gui/menus.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QMenu>
 #include <QTreeWidget>
 
 using testing::ElementsAre;
@@ -111,6 +114,36 @@ TEST_F(ColumnGrid, RowsAreDraggedUnlessVetoed)
     for (const auto &[from, to] : {std::pair{1, 3}, {2, 1}, {1, 2}})
         drag(centerOf(Kind, from), centerOf(Kind, to));
     EXPECT_THAT(moves, ElementsAre(std::pair(1, 3)));
+}
+
+TEST_F(ColumnGrid, ExportIsOfferedAsTheSettingStandsWhenTheMenuOpens)
+{
+    QV_save_dialog dialog;
+    QV_column_grid::SaveDialog = &dialog;
+    const QAction &item = *grid.gridMenu().findChild<QAction *>("itemExport");
+    for (const bool enabled : {false, true}) {
+        QV_column_grid::EnableExport = enabled;
+        openGridMenu();
+        ASSERT_FALSE(test::menuEntries().isEmpty());
+        EXPECT_EQ(item.isEnabled(), enabled);
+        QApplication::activePopupWidget()->close();
+    }
+    QV_column_grid::SaveDialog = nullptr;
+}
+
+TEST_F(ColumnGrid, AScreenReaderThatReadsEveryCellLeavesNoTrail)
+{
+    for (int index = 0; index < 1000; ++index)
+        add(c, "n");
+    grid.select_node(c, true);
+    QAccessibleTableInterface &table = *QAccessible::queryAccessibleInterface(&grid)->tableInterface();
+    const QAccessible::Id first = QAccessible::uniqueId(table.cellAt(1, Name));
+    QString last;
+    for (int row = 1; row < grid.RowCount(); ++row)
+        last = table.cellAt(row, Name)->text(QAccessible::Name);
+    EXPECT_EQ(last, "n");
+    EXPECT_EQ(QAccessible::accessibleInterface(first), nullptr);
+    EXPECT_EQ(table.cellAt(1, Name)->text(QAccessible::Name), "b");
 }
 
 TEST_F(ColumnGrid, LayoutsComeBackFromTheFile)

@@ -1,6 +1,8 @@
 #include "controls/edits/qv_combo.h"
+#include "controls/edits/qv_number_edit.h"
 #include "controls/grids/tree_grid_fixture.h"
 #include "platform/core/error.h"
+#include "platform/core/format_settings.h"
 
 using testing::ElementsAre;
 
@@ -45,6 +47,27 @@ TEST_F(GridEditing, TypingOpensTheEditorAndKeysLeaveIt)
     EXPECT_EQ(edit("z", Qt::Key_Down), std::pair(+Note, 3));
     EXPECT_EQ(edit("last", Qt::Key_Tab), std::pair(+Note, 3));
     EXPECT_THAT((QStringList{b->note, a->name, a->note, c->note}), ElementsAre("x", "a", "z", "last"));
+}
+
+TEST_F(GridEditing, ACharacterOfTheEightBitCodePageOpensTheEditor)
+{
+    for (const auto &[character, opens] : {std::pair{u"Ł", true},
+                                           {u"ś", true},
+                                           {u"ż", true},
+                                           {u"€", true},
+                                           {u"ä", true},
+                                           {u"ñ", false},
+                                           {u"ж", false},
+                                           {u"\u00A0", true}}) {
+        const QString typed = QString::fromUtf16(character);
+        test::typeText(typed);
+        EXPECT_EQ(grid.getActiveEditor() == nameEdit, opens) << qPrintable(typed);
+        if (opens) {
+            EXPECT_EQ(nameEdit->text(), typed);
+            test::pressKey(Qt::Key_Escape);
+            grid.MoveCurrent(grid.get_col_nr(Name), 1);
+        }
+    }
 }
 
 TEST_F(GridEditing, TheSearchSkipsHiddenColumnsAndReportsOnlyItsEnd)
@@ -98,6 +121,30 @@ TEST_F(GridEditing, ADoubleClickOpensACombo)
     EXPECT_TRUE(combo->geometry().contains(centerOf(Kind, 2)));
     test::pressKey(Qt::Key_Tab);
     EXPECT_EQ(current(), std::pair(+Note, 2));
+}
+
+TEST_F(GridEditing, ANumberEditReadsEveryRowByItsOwnFormat)
+{
+    platform::formatSettings() = {u',', u'.'};
+    auto *number = new QV_number_edit(&window);
+    number->set_format("#,##0");
+    number->OnExit = [&](QWidget *, bool &) { NamedNode::of(grid.get_current_node())->note = number->Text(); };
+    grid.setColEditors(Note, number);
+    b->note = a->note = "1.234";
+    grid.MoveCurrent(grid.get_col_nr(Note), 1);
+
+    test::pressKey(Qt::Key_F2);
+    ASSERT_EQ(grid.getActiveEditor(), number);
+    EXPECT_EQ(number->Value(), 1234);
+    number->set_value(5678);
+    test::pressKey(Qt::Key_Down);
+    EXPECT_EQ(b->note, "5.678");
+
+    test::pressKey(Qt::Key_F2);
+    ASSERT_EQ(grid.getActiveEditor(), number);
+    EXPECT_EQ(number->Value(), 1234);
+    test::pressKey(Qt::Key_Return);
+    EXPECT_EQ(a->note, "1.234");
 }
 
 TEST_F(GridEditing, CellDataDecidesWhatOpens)

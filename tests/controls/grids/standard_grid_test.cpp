@@ -107,6 +107,25 @@ TEST_F(StandardGrid, MarkedTextsAreFittedAndCopiedAsShown)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "a rather long note, 1 < 2");
 }
 
+TEST_F(StandardGrid, RightToLeftTheColumnsStartAtTheRight)
+{
+    grid.setDblClickAdjustColumnSize(true);
+    const auto pixelInCurrentCell = [this] {
+        test::settle();
+        const gui::Rect cell = grid.CellRect(grid.Col(), grid.Row());
+        return test::pixelAt(*grid.viewport(), {cell.left + 2, cell.top + 2});
+    };
+    const TColor leftToRight = pixelInCurrentCell();
+    grid.setLayoutDirection(Qt::RightToLeft);
+    EXPECT_EQ(grid.CellRect(0, 0).right, grid.ClientWidth());
+    EXPECT_EQ(pixelInCurrentCell(), leftToRight);
+
+    // The border with the next column is on the left.
+    b->note = "a rather long note that needs room";
+    doubleClick({grid.CellRect(grid.get_col_nr(Note), 0).left + 1, 5});
+    EXPECT_GT(grid.ColWidths(grid.get_col_nr(Note)), 90);
+}
+
 TEST_F(StandardGrid, ClicksCheckRows)
 {
     grid.change_all_state(true);

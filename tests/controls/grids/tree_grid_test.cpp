@@ -74,6 +74,25 @@ TEST_F(TreeGridTest, SelectNodeAnswersWhetherRowsWereRebuilt)
     EXPECT_TRUE(b2->is_checked());
 }
 
+TEST_F(TreeGridTest, ClearingChecksReachesNodesWithoutRows)
+{
+    // A plain click in the check column clears the checks, then checks its own row.
+    const std::pair<std::function<void()>, NamedNode *> clearings[] = {
+        {[this] { grid.ClearChecks(); }, nullptr},
+        {[this] { click(centerOf(Check, grid.getRowFromNodesMap(a))); }, a},
+    };
+    for (const auto &[clear, kept] : clearings) {
+        grid.change_all_state(true);
+        grid.CheckAll();
+        grid.change_all_state(false);
+        clear();
+        grid.change_all_state(true);
+        grid.SetChecksFromNodes();
+        EXPECT_EQ(checkedRows(), kept ? std::vector{grid.getRowFromNodesMap(kept)} : std::vector<int>{});
+        EXPECT_FALSE(b1x->is_checked());
+    }
+}
+
 TEST_F(TreeGridTest, HeaderClicksSortWithoutLosingRows)
 {
     grid.OnSortCol = [](QV_common_grid *, int, void *x, void *y) {

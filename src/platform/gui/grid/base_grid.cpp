@@ -132,12 +132,20 @@ Rect BaseGrid::BoxRect(int left, int top, int right, int bottom) const
 {
     const auto horizontal = m_cols.span(left, right);
     const auto vertical = m_rows.span(top, bottom);
-    return horizontal && vertical ? Rect{horizontal->begin, vertical->begin, horizontal->end, vertical->end} : Rect{};
+    return horizontal && vertical ? inViewport({horizontal->begin, vertical->begin, horizontal->end, vertical->end})
+                                  : Rect{};
+}
+
+Rect BaseGrid::inViewport(const Rect &onAxis) const
+{
+    if (!isRightToLeft())
+        return onAxis;
+    return {ClientWidth() - onAxis.right, onAxis.top, ClientWidth() - onAxis.left, onAxis.bottom};
 }
 
 TGridCoord BaseGrid::MouseCoord(QPoint point) const
 {
-    const TGridCoord cell{m_cols.indexAt(point.x()), m_rows.indexAt(point.y())};
+    const TGridCoord cell{m_cols.indexAt(onColumnAxis(point.x())), m_rows.indexAt(point.y())};
     return cell.isValid() ? cell : TGridCoord{};
 }
 

@@ -70,7 +70,8 @@ public:
     int ClientWidth() const { return viewport()->width(); }
     int ClientHeight() const { return viewport()->height(); }
 
-    /// Without the grid lines; empty when out of sight.
+    /// Without the grid lines; empty when out of sight. In a right-to-left layout the columns start at the right, and
+    /// so do the rectangles and points of these.
     Rect CellRect(int col, int row) const { return BoxRect(col, row, col, row); }
     Rect BoxRect(int left, int top, int right, int bottom) const;
     TGridCoord MouseCoord(QPoint point) const;
@@ -139,7 +140,12 @@ protected:
     const GridAxis &rowAxis() const { return m_rows; }
     /// Where the last mouse event was.
     QPoint hitTestPoint() const { return m_pointer; }
+    /// The border's position and the offset lie on the columns' axis (onColumnAxis()), as do the axes' spans.
     SizingInfo sizingAt(QPoint point, int zone) const;
+    /// Where an x of the viewport lies on the columns' axis, which runs from the right in a right-to-left layout.
+    int onColumnAxis(int x) const { return isRightToLeft() ? ClientWidth() - 1 - x : x; }
+    /// A rectangle of the columns' axis in the viewport.
+    Rect inViewport(const Rect &onAxis) const;
     /// Enters gsRowMoving or gsColMoving while the left button is down.
     void startMoving(TGridState state, int index, TColor markerColor);
     void invalidateCells(const TGridRect &cells);

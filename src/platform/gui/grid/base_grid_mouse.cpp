@@ -22,11 +22,12 @@ int dragTarget(const GridAxis &axis, int position, bool mayScroll)
 
 BaseGrid::SizingInfo BaseGrid::sizingAt(QPoint point, int zone) const
 {
-    const bool inFixedCols = point.x() < m_cols.fixedExtent();
+    const int x = onColumnAxis(point.x());
+    const bool inFixedCols = x < m_cols.fixedExtent();
     const bool inFixedRows = point.y() < m_rows.fixedExtent();
     if (inFixedRows && !inFixedCols && hasOption(goColSizing)) {
-        if (const auto border = m_cols.borderAt(point.x(), zone))
-            return {gsColSizing, border->index, border->end, border->end - point.x()};
+        if (const auto border = m_cols.borderAt(x, zone))
+            return {gsColSizing, border->index, border->end, border->end - x};
     } else if (inFixedCols && !inFixedRows && hasOption(goRowSizing)) {
         if (const auto border = m_rows.borderAt(point.y(), zone))
             return {gsRowSizing, border->index, border->end, border->end - point.y()};
@@ -98,14 +99,15 @@ void BaseGrid::timerEvent(QTimerEvent *event)
         Control::timerEvent(event);
     else if (!isActiveWindow())
         cancelDrag();
-    else if (m_pointer.x() < m_cols.fixedExtent() || m_pointer.y() < m_rows.fixedExtent() ||
+    else if (onColumnAxis(m_pointer.x()) < m_cols.fixedExtent() || m_pointer.y() < m_rows.fixedExtent() ||
              !viewport()->rect().contains(m_pointer))
         continueDrag(true);
 }
 
 void BaseGrid::continueDrag(bool mayScroll)
 {
-    const TGridCoord cell{dragTarget(m_cols, m_pointer.x(), mayScroll), dragTarget(m_rows, m_pointer.y(), mayScroll)};
+    const TGridCoord cell{dragTarget(m_cols, onColumnAxis(m_pointer.x()), mayScroll),
+                          dragTarget(m_rows, m_pointer.y(), mayScroll)};
     switch (m_state) {
     case gsNormal:
         return;
@@ -114,7 +116,7 @@ void BaseGrid::continueDrag(bool mayScroll)
             MoveCurrent(cell.col, cell.row, false);
         return;
     case gsColSizing:
-        m_sizing.position = m_pointer.x() + m_sizing.offset;
+        m_sizing.position = onColumnAxis(m_pointer.x()) + m_sizing.offset;
         break;
     case gsRowSizing:
         m_sizing.position = m_pointer.y() + m_sizing.offset;
@@ -149,7 +151,7 @@ void BaseGrid::finishDrag()
         return size > 1 ? size : axis.size(m_sizing.index);
     };
     if (m_state == gsColSizing)
-        setColWidths(m_sizing.index, sizeAt(m_cols, m_pointer.x()));
+        setColWidths(m_sizing.index, sizeAt(m_cols, onColumnAxis(m_pointer.x())));
     else if (m_state == gsRowSizing)
         setRowHeights(m_sizing.index, sizeAt(m_rows, m_pointer.y()));
     else if (m_state == gsColMoving)
@@ -169,8 +171,8 @@ void BaseGrid::drawDragMarker(Canvas &canvas) const
 {
     const bool isVertical = m_state == gsColSizing || m_state == gsColMoving;
     const auto drawBar = [&](int position, int width, TColor color) {
-        canvas.fillRect(isVertical ? Rect::bounds(position, 0, width, m_rows.usedExtent())
-                                   : Rect::bounds(0, position, m_cols.usedExtent(), width),
+        canvas.fillRect(inViewport(isVertical ? Rect::bounds(position, 0, width, m_rows.usedExtent())
+                                              : Rect::bounds(0, position, m_cols.usedExtent(), width)),
                         color);
     };
     if (m_state == gsColSizing || m_state == gsRowSizing) {
