@@ -32,7 +32,8 @@ QRect inkOf(const QImage &image)
     return ink;
 }
 
-TEST(Canvas, LinesOmitTheirEndAndRectanglesTheirFarEdgesAtEveryPixelRatio)
+// A wide pen covers its end point as well, as its cap would, and spreads about the line as evenly as it can.
+TEST(Canvas, ThinLinesOmitTheirEndAndRectanglesTheirFarEdgesAtEveryPixelRatio)
 {
     const std::vector<std::pair<std::function<void(Canvas &)>, QRect>> cases = {
         {[](Canvas &c) {
@@ -47,6 +48,16 @@ TEST(Canvas, LinesOmitTheirEndAndRectanglesTheirFarEdgesAtEveryPixelRatio)
              c.line({1, 1}, {5, 5});
          },
          {1, 1, 4, 4}},
+        {[](Canvas &c) {
+             c.pen.width = 3;
+             c.line({2, 5}, {7, 5});
+         },
+         {1, 4, 8, 3}},
+        {[](Canvas &c) {
+             c.pen.width = 2;
+             c.line({5, 7}, {5, 2});
+         },
+         {4, 1, 2, 7}},
         {[](Canvas &c) {
              c.frameRect({1, 2, 6, 9}, clRed);
          },

@@ -84,9 +84,8 @@ void draw_line(gui::Canvas &canvas, QPoint edge, QPoint center, int join)
     const int width = canvas.pen.width;
     const QPoint along = vertical ? QPoint(0, 1) : QPoint(1, 0);
     const QPoint across = along.transposed() * width;
-    // The canvas leaves out a line's end point in every pen width, and the square ends of a wide pen do not make up
-    // for it, so each end is lengthened by a pixel in every width: else each corner has a notch.
-    const int overshoot = QPoint::dotProduct(center - edge, along) > 0 ? 1 : -1;
+    // A thin line leaves out its end point, so it is lengthened by a pixel to reach the centre; a wide one covers it.
+    const int overshoot = width > 1 ? 0 : QPoint::dotProduct(center - edge, along) > 0 ? 1 : -1;
     const auto stroke = [&](QPoint offset, int endShift) {
         canvas.line(edge + offset, center + offset + along * (endShift * width + overshoot));
     };

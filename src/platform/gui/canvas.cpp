@@ -108,11 +108,13 @@ void Canvas::line(QPoint from, QPoint to)
     const QPointF delta = to - from;
     const int steps = static_cast<int>(std::max(std::abs(delta.x()), std::abs(delta.y())));
     const auto pixel = [&](int step) { return from + (delta * step / steps).toPoint(); };
+    // A thin line leaves out its end point; a wide pen's cap covers it.
+    const int last = pen.width > 1 ? steps : steps - 1;
     if (from.x() == to.x() || from.y() == to.y()) {
-        fillStroke(Rect::of(QRect::span(from, pixel(steps - 1))));
+        fillStroke(Rect::of(QRect::span(from, pixel(last))));
         return;
     }
-    for (int step = 0; step < steps; ++step)
+    for (int step = 0; step <= last; ++step)
         fillStroke(Rect::of(QRect(pixel(step), QSize(1, 1))));
 }
 

@@ -1,4 +1,5 @@
-// What every control draws with: whole logical pixels, exclusive right and bottom edges, lines without their end point.
+// What every control draws with: whole logical pixels, exclusive right and bottom edges, thin lines without their end
+// point.
 #pragma once
 
 #include "platform/gui/color.h"
