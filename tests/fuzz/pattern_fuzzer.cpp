@@ -1,4 +1,4 @@
-// A byte of options, a search text or regular expression, a line feed, and the text to search, in UTF-8.
+// A byte of options, a search text or regular expression, a line feed, and the texts to search, one a line, in UTF-8.
 #include "engine/text/regex.h"
 #include "fuzz/fuzz.h"
 
@@ -9,22 +9,26 @@ void fuzz::run(std::string_view input)
     if (input.empty())
         return;
     const std::bitset<5> options(input.front());
-    const QString lines = QString::fromUtf8(input.substr(1));
-    const QString text = lines.section(u'\n', 1);
+    const QStringList lines = QString::fromUtf8(input.substr(1)).split(u'\n');
     const bool caseSensitive = options[2];
     const bool isRegex = options[4];
-    const auto regex = utils::createRegex(lines.section(u'\n', 0, 0), caseSensitive, options[3], isRegex,
+    const auto regex = utils::createRegex(lines.front(), caseSensitive, options[3], isRegex,
                                           utils::RegexOperation(options.to_ulong() % 4));
     if (!regex->isValid()) {
         require(isRegex, "every search text is valid");
         return;
     }
-    try {
-        const bool matched = regex->matches(text);
-        if (!isRegex)
-            require(matched == utils::Regex(regex->pattern(), caseSensitive).matches(text), "both matchers agree");
-        regex->search(text);
-        utils::getHighlightedText(text, *regex);
-    } catch (const std::exception &) { // NOLINT(bugprone-empty-catch): an expression may be too costly
+    // Like a rule over the objects of a model: one expression for many texts.
+    for (const QString &text : lines.sliced(1)) {
+        try {
+            const bool matched = regex->matches(text);
+            if (!isRegex)
+                require(matched == utils::Regex(regex->pattern(), caseSensitive).matches(text), "both matchers agree");
+            regex->search(text);
+            utils::getHighlightedText(text, *regex);
+        } catch (const std::exception &) {
+            // An expression that proves too costly is given up for good.
+            require(!isRegex || !regex->isValid(), "a failing expression is invalid");
+        }
     }
 }

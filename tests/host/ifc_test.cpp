@@ -138,11 +138,31 @@ TEST(Ifc, NamesTheFileAndLineOfAFault)
         {good.substr(0, good.rfind("ENDSEC")), "line 5: the file ends too early"},
         {fileOf("#1=IFCWALL('g')\r\n#2=IFCWALL('h');"), "line 5: a semicolon is expected"},
         {fileOf("#1=IFCWALL('g');\n#1=IFCWALL('h');"), "line 5: the instance's number is used twice"},
-        {fileOf("#1=IFCWALL" + std::string(100'000, '(')), "line 4: lists are nested too deeply"}};
+        {fileOf("#1=IFCWALL" + std::string(100'000, '(')), "line 4: lists are nested too deeply"},
+        {fileOf("#1=IFCWALL('g');\n#2=IFCPROPERTYSINGLEVALUE('W',$,IFCLENGTHMEASURE(1.E999),$);"),
+         "line 5: a number is too large"},
+        {fileOf("#1=IFCWALL('g',(IFCREAL(-1.E999)));"), "line 4: a number is too large"},
+        {fileOf("#1=IFCWALL(1" + std::string(400, '0') + ".);"), "line 4: a number is too large"},
+        {fileOf("#1=IFCWALL('g');\n#2=IFCWALL('a\\X2\\0000\\X0\\b');"), "line 5: a text holds a null character"},
+        {fileOf("#1=IFCWALL('a\\X4\\0001F60000000000\\X0\\');"), "line 4: a text holds a null character"},
+        {fileOf("#1=IFCWALL('a\\X\\00');"), "line 4: a text holds a null character"},
+        {fileOf(std::string("#1=IFCWALL('a\0');", 18)), "line 4: a text holds a null character"}};
     for (const auto &fault : cases) {
         EXPECT_THAT([&] { ifc::StepFile("bad.ifc", fault.first); },
                     testing::ThrowsMessage<platform::Error>(testing::StartsWith("bad.ifc, " + fault.second)));
     }
+}
+
+TEST(Ifc, ReadsNumbersTooSmallToHoldAsZero)
+{
+    const Model model = modelOf(R"(#1=IFCWALL('w'); #2=IFCPROPERTYSET('s',$,'Set',$,(#3,#4));
+        #3=IFCPROPERTYSINGLEVALUE('Tiny',$,IFCREAL(-1.E-999),$); #4=IFCPROPERTYSINGLEVALUE('Least',$,IFCREAL(5.E-324),$);
+        #5=IFCRELDEFINESBYPROPERTIES('r',$,$,$,(#1),#2); #6=IFCPROPERTYSET('s',$,'Long',$,(#7));
+        #7=IFCPROPERTYSINGLEVALUE('Tiny',$,IFCREAL(0.)" +
+                                std::string(400, '0') + R"(1),$);
+        #8=IFCRELDEFINESBYPROPERTIES('r',$,$,$,(#1),#6);)");
+    EXPECT_THAT(rowsOf(model, model.objects()[0].id),
+                ElementsAre("Set=", ">Tiny=R0", ">Least=R4.94066e-324", "Long=", ">Tiny=R0"));
 }
 
 TEST(Ifc, EitherRefusesOrReadsAFileWithRandomDamage)

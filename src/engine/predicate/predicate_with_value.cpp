@@ -2,6 +2,7 @@
 
 #include "engine/objects/value.h"
 #include "engine/predicate/conversion.h"
+#include "engine/text/letter_case.h"
 #include "engine/text/regex.h"
 #include "engine/text/text_source.h"
 #include "engine/text/text_utils.h"
@@ -170,7 +171,7 @@ bool PredicateWithValue::matchBoolValue(bool truth) const
 
 bool PredicateWithValue::equalsValue(QStringView text) const
 {
-    return equalIgnoringCase(text, m_value) || (text.size() == 1 && text == substitute());
+    return utils::equalIgnoringCase(text, m_value) || (text.size() == 1 && text == substitute());
 }
 
 QStringView PredicateWithValue::substitute() const

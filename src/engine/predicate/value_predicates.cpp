@@ -1,6 +1,7 @@
 #include "engine/predicate/value_predicates.h"
 
 #include "engine/objects/info.h"
+#include "engine/text/letter_case.h"
 #include "engine/xml/value_forms.h"
 #include "frame/viewer/functions.h"
 #include "platform/core/text.h"
@@ -39,7 +40,7 @@ void SimpleProperty::copyFrom(const SimpleProperty &other)
 MatchResult SimpleProperty::matchObject(viewer::ObjectId id) const
 {
     for (auto &rows = objectsInfo.properties(id); !rows.end(); rows.next()) {
-        if (platform::equalIgnoringCase(platform::viewOf(rows.row().name), name) && matchValue(rows.row()))
+        if (utils::equalIgnoringCase(platform::viewOf(rows.row().name), name) && matchValue(rows.row()))
             return resultOf(true);
     }
     return resultOf(false);

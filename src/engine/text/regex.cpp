@@ -1,5 +1,6 @@
 #include "engine/text/regex.h"
 
+#include "engine/text/letter_case.h"
 #include "engine/text/wildcard_pattern.h"
 
 #include <QList>
@@ -15,18 +16,52 @@ namespace {
 
 constexpr char16_t TaggedTextMarker = u'\u0163';
 
-const char16_t *beginOf(QStringView text)
+/// Ignores case by caseKey(), as every other comparison does; Boost's own traits only lower-case.
+class CaseTraits : public boost::icu_regex_traits {
+public:
+    char_type translate(char_type c) const { return c; }
+    char_type translate_nocase(char_type c) const { return char_type(caseKey(char32_t(c))); }
+    char_type translate(char_type c, bool icase) const { return icase ? translate_nocase(c) : c; }
+};
+
+using Position = const UChar32 *;
+using Results = boost::match_results<Position>;
+using Expression = boost::basic_regex<UChar32, CaseTraits>;
+using Matcher = boost::BOOST_REGEX_DETAIL_NS::perl_matcher<Position, Results::allocator_type, CaseTraits>;
+
+/// The steps that the match under way may take, and the matcher's count of those it took.
+struct Steps {
+    std::ptrdiff_t limit;
+    const std::ptrdiff_t *taken = nullptr;
+};
+
+thread_local Steps *running = nullptr;
+
+} // namespace
+} // namespace utils
+
+// Boost allows a match steps by the square of the text's or the expression's length, up to a hundred million: a
+// runaway expression then takes seconds for each object of a model. The expression's own budget is the limit here.
+template <>
+void boost::BOOST_REGEX_DETAIL_NS::perl_matcher<utils::Position, utils::Results::allocator_type, utils::CaseTraits>::
+    estimate_max_state_count(std::random_access_iterator_tag *)
 {
-    return text.isNull() ? u"" : text.utf16();
+    // Only Regex::Compiled::run() makes matchers of these traits.
+    max_state_count = utils::running ? utils::running->limit : 0;
+    if (utils::running)
+        utils::running->taken = &state_count;
 }
 
-const char16_t *endOf(QStringView text)
-{
-    return beginOf(text) + text.size();
-}
+namespace utils {
+namespace {
 
-/// Boost fits its limit on backtracking to the text only with random access. Straight on UTF-16, a runaway expression
-/// would take a hundred million steps for each text.
+/// An expression may take this many steps at once, and so many more for each character that it is asked to match.
+/// Ordinary expressions take a few steps for each character. A runaway one spends the budget on the first texts, and
+/// then has only the steps of each text: it costs a rule some milliseconds over a whole model.
+constexpr std::ptrdiff_t initialSteps = 1'000'000;
+constexpr std::ptrdiff_t stepsPerCharacter = 100;
+
+/// Boost matches straight on UTF-16 only through iterators that decode, which would make each step slower.
 class CodePoints {
 public:
     explicit CodePoints(QStringView text)
@@ -34,14 +69,14 @@ public:
     {
     }
 
-    const UChar32 *begin() const { return reinterpret_cast<const UChar32 *>(m_points.constData()); }
-    const UChar32 *end() const { return begin() + m_points.size(); }
+    Position begin() const { return reinterpret_cast<Position>(m_points.constData()); }
+    Position end() const { return begin() + m_points.size(); }
 
 private:
     QList<uint> m_points;
 };
 
-qsizetype utf16Length(const UChar32 *first, const UChar32 *last)
+qsizetype utf16Length(Position first, Position last)
 {
     return last - first + std::count_if(first, last, [](UChar32 point) { return QChar::requiresSurrogates(point); });
 }
@@ -49,7 +84,8 @@ qsizetype utf16Length(const UChar32 *first, const UChar32 *last)
 } // namespace
 
 struct Regex::Compiled {
-    Compiled(QStringView pattern, bool caseSensitive)
+    Compiled(QStringView pattern, bool caseSensitive, bool searchText)
+        : searchText(searchText)
     {
         if (!pattern.isValidUtf16())
             return;
@@ -57,20 +93,52 @@ struct Regex::Compiled {
         const std::u32string terminated = pattern.toString().toStdU32String();
         try {
             const auto flags = boost::regex::perl | (caseSensitive ? 0 : boost::regex::icase);
-            expression.emplace(reinterpret_cast<const UChar32 *>(terminated.c_str()), terminated.size(), flags);
+            expression.emplace(reinterpret_cast<Position>(terminated.c_str()), terminated.size(), flags);
         } catch (const std::exception &) {
             expression.reset();
         }
     }
 
-    const boost::u32regex &get() const
+    /// Whether the expression matches the whole range, or with `search` some part of it. Past its budget it throws.
+    bool run(Position first, Position last, Position base, Results &found, boost::match_flag_type flags, bool search)
     {
         if (!expression)
             throw std::invalid_argument("Invalid regular expression");
-        return *expression;
+        stepsLeft += stepsPerCharacter * (last - first + 1);
+        Steps steps{stepsLeft};
+        Steps *const outer = std::exchange(running, &steps);
+        try {
+            Matcher matcher(first, last, found, *expression, flags, base);
+            const bool matched = search ? matcher.find() : matcher.match();
+            running = outer;
+            stepsLeft -= *steps.taken;
+            return matched;
+        } catch (const std::exception &) {
+            // Out of steps, or of the memory that Boost allows a match.
+            running = outer;
+            stepsLeft = 0;
+            if (!searchText)
+                expression.reset();
+            throw std::runtime_error("The regular expression is too costly");
+        }
     }
 
-    std::optional<boost::u32regex> expression;
+    /// Calls visit(found) for each of the successive matches that do not overlap, as boost::regex_iterator steps.
+    template <class Visit>
+    void forEachMatch(const CodePoints &codePoints, Visit visit)
+    {
+        Results found;
+        auto flags = boost::match_default;
+        for (Position start = codePoints.begin(); run(start, codePoints.end(), codePoints.begin(), found, flags, true);
+             start = found[0].second) {
+            visit(found);
+            flags = found.length(0) == 0 ? boost::regex_constants::match_not_initial_null : boost::match_default;
+        }
+    }
+
+    const bool searchText; ///< fails only on the text it runs out on
+    std::optional<Expression> expression;
+    std::ptrdiff_t stepsLeft = initialSteps;
 };
 
 Regex::Regex(QString pattern, bool caseSensitive)
@@ -82,16 +150,17 @@ Regex::Regex(QString pattern, bool caseSensitive)
 Regex::Regex(WildcardPattern wildcards)
     : Regex(wildcards.toExpression(), wildcards.caseSensitive())
 {
+    m_searchText = true;
     if (wildcards.canMatch())
         m_wildcards = std::make_unique<WildcardPattern>(std::move(wildcards));
 }
 
 Regex::~Regex() = default;
 
-const Regex::Compiled &Regex::compiled() const
+Regex::Compiled &Regex::compiled() const
 {
     if (!m_compiled)
-        m_compiled = std::make_unique<Compiled>(m_pattern, m_caseSensitive);
+        m_compiled = std::make_unique<Compiled>(m_pattern, m_caseSensitive, m_searchText);
     return *m_compiled;
 }
 
@@ -105,33 +174,43 @@ bool Regex::matches(QStringView text) const
     if (m_wildcards)
         return m_wildcards->matches(text);
     const CodePoints codePoints(text);
-    return boost::u32regex_match(codePoints.begin(), codePoints.end(), compiled().get());
+    Results found;
+    return compiled().run(codePoints.begin(), codePoints.end(), codePoints.begin(), found, boost::match_any, false);
 }
 
 bool Regex::search(QStringView text) const
 {
     const CodePoints codePoints(text);
-    return boost::u32regex_search(codePoints.begin(), codePoints.end(), compiled().get());
+    Results found;
+    return compiled().run(codePoints.begin(), codePoints.end(), codePoints.begin(), found, boost::match_any, true);
 }
 
 std::vector<Regex::Match> Regex::findAll(QStringView text) const
 {
     const CodePoints codePoints(text);
     std::vector<Match> matches;
-    using Iterator = boost::u32regex_iterator<const UChar32 *>;
-    for (Iterator match(codePoints.begin(), codePoints.end(), compiled().get()); match != Iterator(); ++match) {
-        const auto &whole = (*match)[0];
-        matches.push_back({utf16Length(codePoints.begin(), whole.first), utf16Length(whole.first, whole.second)});
-    }
+    compiled().forEachMatch(codePoints, [&](const Results &found) {
+        matches.push_back(
+            {utf16Length(codePoints.begin(), found[0].first), utf16Length(found[0].first, found[0].second)});
+    });
     return matches;
 }
 
 QString Regex::replaceAll(QStringView text, QStringView replacement) const
 {
-    std::u16string result;
-    const std::u16string format(beginOf(replacement), endOf(replacement));
-    boost::u32regex_replace(std::back_inserter(result), beginOf(text), endOf(text), compiled().get(), format);
-    return QString::fromStdU16String(result);
+    const CodePoints codePoints(text);
+    const CodePoints format(replacement);
+    const std::vector<UChar32> formatPoints(format.begin(), format.end());
+    std::vector<UChar32> result;
+    Position copied = codePoints.begin();
+    Compiled &expression = compiled();
+    expression.forEachMatch(codePoints, [&](const Results &found) {
+        result.insert(result.end(), copied, found[0].first);
+        found.format(std::back_inserter(result), formatPoints, boost::format_default, *expression.expression);
+        copied = found[0].second;
+    });
+    result.insert(result.end(), copied, codePoints.end());
+    return QString::fromUcs4(reinterpret_cast<const char32_t *>(result.data()), qsizetype(result.size()));
 }
 
 std::unique_ptr<Regex> createRegex(const QString &text, bool caseSensitive, bool wholeWord, bool isRegex,

@@ -14,7 +14,9 @@ enum class RegexOperation : std::uint32_t { Contains = 0, StartsWith = 1, EndsWi
 
 class WildcardPattern;
 
-/// Matching throws a std::exception for an invalid expression and for one that is too costly on the given text.
+/// Matching throws a std::exception for an invalid expression. An expression has a budget of steps that grows with
+/// each text it is asked to match, and throws when it runs out. A regular expression is invalid from then on, so that
+/// it matches no text rather than some; a search text fails only on the texts that it runs out on.
 class Regex {
 public:
     struct Match {
@@ -42,12 +44,13 @@ public:
 
 private:
     struct Compiled;
-    const Compiled &compiled() const;
+    Compiled &compiled() const;
 
     QString m_pattern;
     bool m_caseSensitive;
+    bool m_searchText = false;
     std::unique_ptr<const WildcardPattern> m_wildcards; ///< answers matches() without the expression engine
-    mutable std::unique_ptr<const Compiled> m_compiled; ///< made on first use
+    mutable std::unique_ptr<Compiled> m_compiled;       ///< made on first use
 };
 
 /// Never null, and never throws for an invalid expression. Unless isRegex is set the text is a search text: "?" is any

@@ -1,5 +1,7 @@
 #include "engine/text/wildcard_pattern.h"
 
+#include "engine/text/letter_case.h"
+
 #include <unicode/uchar.h>
 #include <unicode/utf16.h>
 
@@ -123,11 +125,7 @@ QString WildcardPattern::toExpression() const
 
 char32_t WildcardPattern::keyOf(char32_t character) const
 {
-    if (m_caseSensitive)
-        return character;
-    if (character < 0x80)
-        return character >= U'A' && character <= U'Z' ? character + (U'a' - U'A') : character;
-    return u_tolower(character);
+    return m_caseSensitive ? character : caseKey(character);
 }
 
 // The classes are those of the expression engine.

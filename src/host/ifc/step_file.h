@@ -27,8 +27,11 @@ struct Value {
     InstanceId reference() const;
     /// Every reference in it, whether it is one or a list of them.
     std::vector<InstanceId> references() const;
+    /// A number too small to hold is 0.
     double number() const;
     QString text() const;
+    /// Why a number or text cannot be held as written, or null.
+    const char *fault() const;
 };
 
 class StepFile {

@@ -100,20 +100,27 @@ Value StepParser::value(bool keepItems, int depth)
     if (accept('$') || accept('*'))
         return {};
     if (accept('\''))
-        return {Kind::Text, quotedText()};
+        return checked({Kind::Text, quotedText()});
     if (accept('"'))
-        return {Kind::Text, upTo('"')};
+        return checked({Kind::Text, upTo('"')});
 
     Value result{Kind::List, word()};
     if (result.token.size() > 2 && result.token.starts_with('.') && result.token.ends_with('.'))
         return {Kind::Enumeration, result.token.substr(1, result.token.size() - 2)};
     if (!result.token.empty()) {
         if (!isLetter(result.token.front()))
-            return {Kind::Number, result.token};
+            return checked({Kind::Number, result.token});
         result.kind = Kind::Typed;
     }
     readItems(result, keepItems, depth);
     return result;
+}
+
+Value StepParser::checked(Value value) const
+{
+    if (const char *fault = value.fault())
+        throw SyntaxError{static_cast<std::size_t>(value.token.data() - m_text.data()), fault};
+    return value;
 }
 
 void StepParser::readItems(Value &list, bool keepItems, int depth)

@@ -28,6 +28,8 @@ public:
 private:
     std::string_view quotedText();
     std::string_view upTo(char mark);
+    /// Refuses a value that cannot be held as written.
+    Value checked(Value value) const;
     void readItems(Value &value, bool keepItems, int depth);
 
     std::string_view m_text;

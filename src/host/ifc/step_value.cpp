@@ -80,6 +80,24 @@ Number parse(std::string_view token)
     return number;
 }
 
+/// Whether a number that from_chars found out of range is too large rather than too small. Its first significant
+/// digit's power of ten tells, since such a number is far from 1 either way.
+bool isTooLarge(std::string_view token)
+{
+    const std::size_t mark = std::min(token.find_first_of("Ee"), token.size());
+    long long power = 0;
+    if (mark < token.size()) {
+        std::string_view exponent = token.substr(mark + 1);
+        skip(exponent, "+");
+        if (std::from_chars(exponent.data(), exponent.data() + exponent.size(), power).ec != std::errc())
+            return !exponent.starts_with('-');
+    }
+    const std::string_view mantissa = token.substr(0, mark);
+    const auto first = static_cast<long long>(mantissa.find_first_of("123456789"));
+    const auto point = static_cast<long long>(std::min(mantissa.find('.'), mantissa.size()));
+    return power + (first < point ? point - first - 1 : point - first) >= 0;
+}
+
 } // namespace
 
 const Value &Value::operator[](std::size_t index) const
@@ -113,6 +131,24 @@ double Value::number() const
 QString Value::text() const
 {
     return kind == Kind::Text ? decodeText(token) : QString();
+}
+
+const char *Value::fault() const
+{
+    // A number needs an exponent or some three hundred digits to leave the range.
+    if (kind == Kind::Number && (token.find_first_of("Ee") != std::string_view::npos || token.size() > 300)) {
+        std::string_view digits = token;
+        skip(digits, "+");
+        double number = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        if (error == std::errc::result_out_of_range && isTooLarge(digits))
+            return "a number is too large";
+    }
+    // The host hands texts on zero-terminated, so a null character would end them early.
+    if (kind == Kind::Text && token.find_first_of(std::string_view("\\\0", 2)) != std::string_view::npos &&
+        decodeText(token).contains(QChar(0)))
+        return "a text holds a null character";
+    return nullptr;
 }
 
 } // namespace host::ifc

@@ -100,3 +100,15 @@ TEST_F(GroupTest, TheColoursOfAListFollowEachRecolouredObject)
     group.setObjectColor(wall, red);
     EXPECT_THAT(group.getColors(), ElementsAre(red));
 }
+
+TEST_F(GroupTest, ARunawayExpressionMatchesNothingAndLeavesTheOtherRulesTheirObjects)
+{
+    for (int i = 0; i < 2000; ++i)
+        model.addObject({.entity = "IfcWall", .name = QString(i % 50, u'a') + "Wall", .id = 100 + viewer::ObjectId(i)});
+    reload();
+    const QString runaway = QString("(a*)*").repeated(2000) + "b";
+    const auto selector = test::selectorOf("G", rule<predicate::Name>(Operation::RegularExpression, runaway),
+                                           rule<Entity>(Operation::Equal, "IfcDoor"));
+    EXPECT_THAT(Group(*selector).getObjectIds(), ElementsAre(door));
+    EXPECT_THAT(Group(*selector).getObjectIds(), ElementsAre(door));
+}

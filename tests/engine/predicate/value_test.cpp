@@ -83,6 +83,29 @@ TEST_F(ValuePredicate, ComparesTextsTrimmedAndWithoutCase)
     });
 }
 
+TEST_F(ValuePredicate, IgnoresCaseAlikeInEveryTextOperation)
+{
+    const std::pair<const char *, const char *> alike[] = {
+        {"ΣΟΦΟΣ", "σοφος"}, {"σοφος", "ΣΟΦΟΣ"}, {"ςσ", "ΣΣ"}, {"ſ", "s"}, {"S", "ſ"}, {"İ", "i"},   {"i", "İ"},
+        {"ı", "I"},         {"K", "k"},         {"ǅ", "ǆ"},   {"ẞ", "ß"}, {"𐐀", "𐐨"}, {"Ꭰ", "ꭰ"}, {"ŁÓDŹ", "łódź"},
+    };
+    const std::pair<const char *, const char *> unlike[] = {{"ß", "ss"}, {"i", "ï"}, {"σ", "ο"}, {"ǆ", "dž"}};
+    const auto matches = [](Operation operation, const char *value, const char *text) {
+        return test::rule<SimpleProperty>(operation, value)->matchTextValue(QString(text));
+    };
+    for (const Operation operation : {Equal, Match, StartsWith, EndsWith, SameAs, RegularExpression}) {
+        for (const auto &[value, text] : alike)
+            EXPECT_TRUE(matches(operation, value, text)) << int(operation) << " " << value << " " << text;
+        for (const auto &[value, text] : unlike)
+            EXPECT_FALSE(matches(operation, value, text)) << int(operation) << " " << value << " " << text;
+    }
+    for (const Operation operation : {NotEqual, NotMatch, NotSameAs})
+        EXPECT_FALSE(matches(operation, "ΣΟΦΟΣ", "σοφος")) << int(operation);
+    EXPECT_TRUE(matches(RegularExpression, "[α-ω]+", "ΣΟΦΟΣ"));
+    EXPECT_TRUE(matches(RegularExpression, "\\x{3C3}", "ς"));
+    EXPECT_TRUE(matches(Match, "σ*ς", "xΣoΣ"));
+}
+
 TEST_F(ValuePredicate, ComparesNumbersWithAStrictTolerance)
 {
     platform::formatSettings().DecimalSeparator = u',';

@@ -108,6 +108,49 @@ TEST(Regex, ARegularExpressionIsTakenAsItIsAndFailsOnlyWhenUsed)
     }
 }
 
+QString runaway()
+{
+    return QString("(a*)*").repeated(2000) + "b";
+}
+
+TEST(Regex, ARunawayExpressionIsGivenUpForGood)
+{
+    const QString empties = "(?:" + QString("(?:)").repeated(3000) + "a|a)*c";
+    for (const auto &[pattern, text] : {std::pair{runaway(), QString("Wall")},
+                                        {runaway(), QString()},
+                                        {empties, QString(30, u'a')},
+                                        {"(a|aa)*c", QString(40, u'a')},
+                                        {"(.*)(.*)(.*)(.*)(.*)x", QString(200, u'a')}}) {
+        const auto regex = expression(pattern);
+        EXPECT_TRUE(regex->isValid());
+        EXPECT_THROW(regex->matches(text), std::runtime_error) << qPrintable(pattern.left(20));
+        EXPECT_FALSE(regex->isValid());
+        EXPECT_THROW(regex->search(u"b"), std::invalid_argument);
+    }
+}
+
+TEST(Regex, ASearchTextFailsOnlyOnTheTextsItRunsAwayOn)
+{
+    const auto filter = wildcards(runaway());
+    const QString matched = QString("(a)").repeated(2000) + "b";
+    EXPECT_FALSE(filter->search(QString(60, u'a')));
+    EXPECT_THROW(filter->search(QString("(a)").repeated(50)), std::runtime_error);
+    EXPECT_THROW(filter->search(QString("(a)").repeated(50)), std::runtime_error);
+    EXPECT_TRUE(filter->search(matched));
+    EXPECT_EQ(getHighlightedText(matched, *filter), u'\u0163' + ("<sl>" + matched + "</sl>"));
+}
+
+TEST(Regex, AnOrdinaryExpressionKeepsWorkingOverAWholeModel)
+{
+    const auto regex = expression("(.*),(.*),x");
+    for (int i = 0; i < 20'000; ++i)
+        ASSERT_FALSE(regex->matches(QString(30, u',') + QString::number(i))) << i;
+    EXPECT_TRUE(regex->matches(QString(1000, u',') + "x"));
+    EXPECT_FALSE(regex->search(QString(1000, u',')));
+    EXPECT_EQ(regex->findAll(QString(1000, u',') + "x,,x").size(), 1);
+    EXPECT_TRUE(regex->isValid());
+}
+
 TEST(Regex, ReplacesAndHighlights)
 {
     EXPECT_EQ(replaceWithRegex("ż.b+B", "[.+b]", R"(\\$0)"), R"(ż\.\b\+B)");
