@@ -96,8 +96,8 @@ void Iterator::GetReferences()
     sortMarked();
 }
 
-// Puts the marked nodes in tree order in time linear in their number: each is listed under its marked parent, in the
-// order of their serials, which is the order of siblings, and the lists are then walked.
+// Puts the marked nodes in tree order at the cost of one sort by serial, however deep they lie: each is listed under
+// its marked parent in the order of serials, which is that of siblings, and the lists are then walked.
 void Iterator::sortMarked()
 {
     std::ranges::sort(m_marked, {}, &TreeNode::serial);
