@@ -20,6 +20,9 @@ using benchmark::State;
 constexpr int Large = 1'000'000;
 constexpr int Small = 100'000;
 constexpr double GrowthLimit = 15;
+constexpr int DeepLevels = 1'000'000;
+/// A walk of 10,000 nodes no longer fits the processor's second-level cache, one of 1,000 does.
+constexpr double DeepWalkLimit = 3;
 
 constexpr char EntityRule[] = R"(<Entity Operation="Equal">IfcWall</Entity>)";
 constexpr char NameRule[] = R"(<Name Operation="Match">oak</Name>)";
@@ -142,14 +145,14 @@ void coloringAChain(State &state, int objectCount)
     expect(state, std::ranges::count_if(objectsInfo.allObjects(), isColored), objectCount / 100);
 }
 
-/// A hundred objects whose one reference lies that deep in a classification.
+/// Objects whose one reference lies that deep in a classification, so many that a million levels are walked in all.
 void classifyingDeepObjects(State &state, int depth)
 {
     host::Host &host = keptHost("classified at " + std::to_string(depth), [&](host::Model &model) {
         host::ClassId reference = model.addClassification("Deep");
         for (int level = 0; level < depth; ++level)
             reference = model.addReference(reference, QString::number(level), "Level");
-        for (int object = 0; object < 100; ++object)
+        for (int object = 0; object < DeepLevels / depth; ++object)
             model.classify(model.addObject({}), reference);
     });
     objectsInfo.setPluginId(host.pluginId());
@@ -232,10 +235,11 @@ void addEngineBenchmarks()
     for (const int objectCount : {Small, Small / 10})
         measure({"colouring a chain", objectCount}, [=](State &state) { coloringAChain(state, objectCount); });
     compare({"colouring a chain", Small}, {"colouring a chain", Small / 10}, GrowthLimit);
-    for (const int depth : {classification::Iterator::MaxDepth, classification::Iterator::MaxDepth / 10})
-        measure({"classifying at a depth", depth}, [=](State &state) { classifyingDeepObjects(state, depth); });
-    compare({"classifying at a depth", classification::Iterator::MaxDepth},
-            {"classifying at a depth", classification::Iterator::MaxDepth / 10}, GrowthLimit);
+    // As many levels either way: a walk that grew faster than its depth would show as a ratio near 10.
+    constexpr int Deep = classification::Iterator::MaxDepth;
+    for (const int depth : {Deep, Deep / 10})
+        measure({"deep classification", depth}, [=](State &state) { classifyingDeepObjects(state, depth); });
+    compare({"deep classification", Deep}, {"deep classification", Deep / 10}, DeepWalkLimit);
 }
 
 } // namespace bench
