@@ -220,7 +220,10 @@ void addEngineBenchmarks()
     // Each order of ids is measured against its own bare pass, since the host too finds scattered ids another way.
     for (const auto &[ids, suffix] : {std::pair{Ids::Ascending, ""}, std::pair{Ids::Scattered, ", scattered"}}) {
         const Measurement pass{std::string("bare pass") + suffix, Large};
-        measure(pass, [ids](State &state) { barePass(state, Large, ids); });
+        // The host's own growth, which every work below includes.
+        for (const int objectCount : {Large, Small})
+            measure({pass.work, objectCount}, [=](State &state) { barePass(state, objectCount, ids); });
+        compare(pass, {pass.work, Small}, GrowthLimit);
         for (const Work &work : works) {
             const std::string name = work.name + suffix;
             for (const int objectCount : {Large, Small})
