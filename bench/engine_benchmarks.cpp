@@ -2,7 +2,9 @@
 #include "engine_benchmarks.h"
 
 #include "engine/model/selectors_file.h"
+#include "engine/objects/classification_iterator.h"
 #include "engine/objects/model_data_holder.h"
+#include "engine/predicate/value_predicates.h"
 #include "frame/viewer/functions.h"
 #include "large_model.h"
 #include "platform/core/string_list.h"
@@ -18,6 +20,9 @@ using benchmark::State;
 constexpr int Large = 1'000'000;
 constexpr int Small = 100'000;
 constexpr double GrowthLimit = 15;
+constexpr int DeepLevels = 1'000'000;
+/// A walk of 10,000 nodes no longer fits the processor's second-level cache, one of 1,000 does.
+constexpr double DeepWalkLimit = 3;
 
 constexpr char EntityRule[] = R"(<Entity Operation="Equal">IfcWall</Entity>)";
 constexpr char NameRule[] = R"(<Name Operation="Match">oak</Name>)";
@@ -37,9 +42,9 @@ void expect(State &state, std::size_t actual, std::size_t expected)
 }
 
 /// Leaves the engine's caches as a model load does.
-host::Host &loadedModel(int objectCount)
+host::Host &loadedModel(int objectCount, Ids ids)
 {
-    host::Host &host = largeModel(objectCount);
+    host::Host &host = largeModel(objectCount, ids);
     objectsInfo.setPluginId(host.pluginId());
     ModelDataHolder().clearCachedModelData();
     return host;
@@ -59,9 +64,9 @@ void addListOfAllObjects(SelectorsFile &file)
 }
 
 /// The least that any plug-in must do to judge properties.
-void barePass(State &state, int objectCount)
+void barePass(State &state, int objectCount, Ids ids)
 {
-    const viewer::PluginId pluginId = loadedModel(objectCount).pluginId();
+    const viewer::PluginId pluginId = loadedModel(objectCount, ids).pluginId();
     std::vector<viewer::PropertySetData2> rows(1000);
     std::size_t total = 0;
     timed(state, [&] {
@@ -71,9 +76,9 @@ void barePass(State &state, int objectCount)
     expect(state, total, 24 * objectCount);
 }
 
-void modelLoad(State &state, int objectCount)
+void modelLoad(State &state, int objectCount, Ids ids)
 {
-    objectsInfo.setPluginId(largeModel(objectCount).pluginId());
+    objectsInfo.setPluginId(largeModel(objectCount, ids).pluginId());
     objectsInfo.internalClearAllData();
     ModelDataHolder holder;
     timed(state, [&] { holder.clearCachedModelData(); });
@@ -84,9 +89,9 @@ void modelLoad(State &state, int objectCount)
 }
 
 /// From reading the selector to the finished group, which holds one in `share` of the objects.
-void loadGroup(State &state, int objectCount, const QByteArray &document, int share)
+void loadGroup(State &state, int objectCount, Ids ids, const QByteArray &document, int share)
 {
-    loadedModel(objectCount);
+    loadedModel(objectCount, ids);
     SelectorsFile file;
     timed(state, [&] { file.load(document, false); });
     expect(state, file.groups.getObjectsCount(), objectCount / share);
@@ -94,12 +99,13 @@ void loadGroup(State &state, int objectCount, const QByteArray &document, int sh
 
 auto rule(const char *xml, int share)
 {
-    return [=](State &state, int objectCount) { loadGroup(state, objectCount, documentWith(xml), share); };
+    return
+        [=](State &state, int objectCount, Ids ids) { loadGroup(state, objectCount, ids, documentWith(xml), share); };
 }
 
-void coloring(State &state, int objectCount)
+void coloring(State &state, int objectCount, Ids ids)
 {
-    host::Host &host = loadedModel(objectCount);
+    host::Host &host = loadedModel(objectCount, ids);
     SelectorsFile file;
     file.load(documentWith(QByteArray(EntityRule) + PropertyRule), false);
     predicate::Bool rules;
@@ -108,26 +114,69 @@ void coloring(State &state, int objectCount)
     rules.getPredicate(1)->color = predicate::Color(0xFFFF0000);
 
     host.view.reset();
-    loadedModel(objectCount);
+    loadedModel(objectCount, ids);
     timed(state, [&] { objectsInfo.setPredicateObjectsColor(&rules); });
     // Every parent is a wall and passes its colour on.
     const auto isColored = [&](viewer::ObjectId id) { return host.view.state(id).fill.has_value(); };
     expect(state, std::ranges::count_if(objectsInfo.allObjects(), isColored), objectCount);
 }
 
-void complement(State &state, int objectCount)
+/// Every object is the parent of the next, and only the deepest hundredth is coloured: the others find nothing to
+/// inherit.
+void coloringAChain(State &state, int objectCount)
 {
-    loadedModel(objectCount);
+    host::Host &host = keptHost("chain " + std::to_string(objectCount), [&](host::Model &model) {
+        for (host::ObjectId parent = 0; model.objects().size() < std::size_t(objectCount);)
+            parent = model.addObject(
+                {.entity = model.objects().size() < objectCount * 0.99 ? "Part" : "End", .parent = parent});
+    });
+    objectsInfo.setPluginId(host.pluginId());
+    ModelDataHolder().clearCachedModelData();
+
+    auto ends = std::make_unique<predicate::Entity>();
+    ends->setOperation(predicate::Operation::Equal);
+    ends->setValue("End");
+    ends->color = predicate::Color(0xFF808080, /*withChildren=*/true);
+    predicate::Bool rules;
+    rules.add(std::move(ends));
+    host.view.reset();
+    timed(state, [&] { objectsInfo.setPredicateObjectsColor(&rules); });
+    const auto isColored = [&](viewer::ObjectId id) { return host.view.state(id).fill.has_value(); };
+    expect(state, std::ranges::count_if(objectsInfo.allObjects(), isColored), objectCount / 100);
+}
+
+/// Objects whose one reference lies that deep in a classification, so many that a million levels are walked in all.
+void classifyingDeepObjects(State &state, int depth)
+{
+    host::Host &host = keptHost("classified at " + std::to_string(depth), [&](host::Model &model) {
+        host::ClassId reference = model.addClassification("Deep");
+        for (int level = 0; level < depth; ++level)
+            reference = model.addReference(reference, QString::number(level), "Level");
+        for (int object = 0; object < DeepLevels / depth; ++object)
+            model.classify(model.addObject({}), reference);
+    });
+    objectsInfo.setPluginId(host.pluginId());
+    ModelDataHolder().clearCachedModelData();
+
+    SelectorsFile file;
+    timed(state, [&] { file.load(documentWith(ClassificationRule), false); });
+    expect(state, file.groups.getObjectsCount(), 0);
+}
+
+void complement(State &state, int objectCount, Ids ids)
+{
+    loadedModel(objectCount, ids);
     objects::ObjectIds half;
-    std::ranges::copy_if(objectsInfo.allObjects(), std::back_inserter(half), [](auto id) { return id % 2 == 0; });
+    for (std::size_t position = 0; position < objectsInfo.allObjects().size(); position += 2)
+        half.push_back(objectsInfo.allObjects()[position]);
     objects::ObjectIds others;
     timed(state, [&] { others = objectsInfo.getComplement(half); });
     expect(state, others.size(), objectCount / 2);
 }
 
-void saveList(State &state, int objectCount)
+void saveList(State &state, int objectCount, Ids ids)
 {
-    loadedModel(objectCount);
+    loadedModel(objectCount, ids);
     SelectorsFile file;
     addListOfAllObjects(file);
     QByteArray document;
@@ -135,16 +184,16 @@ void saveList(State &state, int objectCount)
     expect(state, document.count("<Id>"), objectCount);
 }
 
-void loadList(State &state, int objectCount)
+void loadList(State &state, int objectCount, Ids ids)
 {
     QByteArray document;
     {
-        loadedModel(objectCount);
+        loadedModel(objectCount, ids);
         SelectorsFile file;
         addListOfAllObjects(file);
         file.save(document);
     }
-    loadGroup(state, objectCount, document, 1);
+    loadGroup(state, objectCount, ids, document, 1);
 }
 
 } // namespace
@@ -153,7 +202,7 @@ void addEngineBenchmarks()
 {
     struct Work {
         std::string name;
-        std::function<void(State &, int objectCount)> run;
+        std::function<void(State &, int objectCount, Ids ids)> run;
         std::optional<double> passes; ///< the most bare passes it may take
     };
     const Work works[] = {
@@ -168,16 +217,32 @@ void addEngineBenchmarks()
         {"load list", loadList},
     };
 
-    const Measurement pass{"bare pass", Large};
-    measure(pass, [](State &state) { barePass(state, Large); });
-    for (const Work &work : works) {
+    // Each order of ids is measured against its own bare pass, since the host too finds scattered ids another way.
+    for (const auto &[ids, suffix] : {std::pair{Ids::Ascending, ""}, std::pair{Ids::Scattered, ", scattered"}}) {
+        const Measurement pass{std::string("bare pass") + suffix, Large};
+        // The host's own growth, which every work below includes.
         for (const int objectCount : {Large, Small})
-            measure({work.name, objectCount}, [=](State &state) { work.run(state, objectCount); });
-        if (work.passes)
-            compare({work.name, Large}, pass, *work.passes);
+            measure({pass.work, objectCount}, [=](State &state) { barePass(state, objectCount, ids); });
+        compare(pass, {pass.work, Small}, GrowthLimit);
+        for (const Work &work : works) {
+            const std::string name = work.name + suffix;
+            for (const int objectCount : {Large, Small})
+                measure({name, objectCount}, [=](State &state) { work.run(state, objectCount, ids); });
+            if (work.passes)
+                compare({name, Large}, pass, *work.passes);
+        }
+        for (const Work &work : works)
+            compare({work.name + suffix, Large}, {work.name + suffix, Small}, GrowthLimit);
     }
-    for (const Work &work : works)
-        compare({work.name, Large}, {work.name, Small}, GrowthLimit);
+
+    for (const int objectCount : {Small, Small / 10})
+        measure({"colouring a chain", objectCount}, [=](State &state) { coloringAChain(state, objectCount); });
+    compare({"colouring a chain", Small}, {"colouring a chain", Small / 10}, GrowthLimit);
+    // As many levels either way: a walk that grew faster than its depth would show as a ratio near 10.
+    constexpr int Deep = classification::Iterator::MaxDepth;
+    for (const int depth : {Deep, Deep / 10})
+        measure({"deep classification", depth}, [=](State &state) { classifyingDeepObjects(state, depth); });
+    compare({"deep classification", Deep}, {"deep classification", Deep / 10}, DeepWalkLimit);
 }
 
 } // namespace bench

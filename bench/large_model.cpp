@@ -64,9 +64,16 @@ void addProperties(host::Model &model, host::ObjectId id, int index)
                          real("NetVolume", index % 17, "m3"), real("Length", index % 100, "m")});
 }
 
+/// Distinct for distinct indexes, never 0 and far from the host's own ids at the top of the range.
+host::ObjectId scatteredId(int index)
+{
+    // Multiplying by an odd number is a bijection of the 64-bit numbers.
+    return (std::uint64_t(index) + 1) * 0x9E3779B97F4A7C15 >> 1;
+}
+
 } // namespace
 
-void fillLargeModel(host::Model &model, int objectCount)
+void fillLargeModel(host::Model &model, int objectCount, Ids ids)
 {
     const std::vector<host::ClassId> references = addReferences(model);
     const std::vector<host::TypeId> types = addTypes(model);
@@ -79,6 +86,7 @@ void fillLargeModel(host::Model &model, int objectCount)
             .name = "Basic " + kindOf(index) + (index % 100 == 7 ? ":Oak panel:" : ":Concrete 200:") + digits(index, 7),
             .guid = digits(index, 22, 36),
             .parent = isParent ? 0 : parent,
+            .id = ids == Ids::Scattered ? scatteredId(index) : 0,
         });
         if (isParent)
             parent = id;
@@ -89,12 +97,18 @@ void fillLargeModel(host::Model &model, int objectCount)
     }
 }
 
-host::Host &largeModel(int objectCount)
+host::Host &largeModel(int objectCount, Ids ids)
 {
-    static std::map<int, host::Host> hosts;
-    const auto [entry, isNew] = hosts.try_emplace(objectCount);
+    const std::string name = std::to_string(objectCount) + (ids == Ids::Scattered ? " scattered" : " ascending");
+    return keptHost(name, [=](host::Model &model) { fillLargeModel(model, objectCount, ids); });
+}
+
+host::Host &keptHost(const std::string &name, const std::function<void(host::Model &)> &fill)
+{
+    static std::map<std::string, host::Host> hosts;
+    const auto [entry, isNew] = hosts.try_emplace(name);
     if (isNew)
-        fillLargeModel(entry->second.model, objectCount);
+        fill(entry->second.model);
     return entry->second;
 }
 

@@ -2,7 +2,14 @@
 
 #include "host/host.h"
 
+#include <functional>
+#include <string>
+
 namespace bench {
+
+/// Models read from files have ids that follow no order, as the host makes them from the GUIDs. Engines take other
+/// ways to find those.
+enum class Ids { Ascending, Scattered };
 
 /// A host whose model has that many objects, a multiple of 10,000; built on first use and then kept.
 ///
@@ -13,7 +20,9 @@ namespace bench {
 ///     property "Length" above 98.5     a hundredth
 ///     name containing "Oak"            a hundredth
 ///     reference starting with "42."    a hundredth
-host::Host &largeModel(int objectCount);
-void fillLargeModel(host::Model &model, int objectCount);
+host::Host &largeModel(int objectCount, Ids ids = Ids::Ascending);
+/// A host whose model `fill` builds on first use of the name; it is then kept.
+host::Host &keptHost(const std::string &name, const std::function<void(host::Model &)> &fill);
+void fillLargeModel(host::Model &model, int objectCount, Ids ids = Ids::Ascending);
 
 } // namespace bench

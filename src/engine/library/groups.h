@@ -37,6 +37,8 @@ public:
 
     /// Makes the item a member of every group that lists its GUID.
     void addObjectToGroup(Item &item);
+    /// Makes it a member of this group too.
+    void addObjectToGroup(Item &item, Group<Item> &group) { group.add(item); }
     /// Makes it a member of this group only.
     void moveObjectToGroup(Item &item, Group<Item> &group);
     void removeObjectFromAllGroups(Item &item);

@@ -41,9 +41,12 @@ void Library<Item>::load(const QString &systemFolder, const QString &userFolder,
         systemFailure = std::current_exception();
     }
     loadPathToMap(m_userItems, userFolder);
-    this->dropListedGuids(guidsIn(userFolder));
+    // A listed GUID that no item has may be that of either kind of item: it goes only when neither folder has its file.
     if (systemFailure)
         std::rethrow_exception(systemFailure);
+    std::set<qv::Guid> withFile = guidsIn(userFolder);
+    withFile.merge(guidsIn(systemFolder));
+    this->dropListedGuids(withFile);
 }
 
 template <class Item>

@@ -77,7 +77,8 @@ Group<Item> *Library<Item>::importItems(const QString &archivePath)
         }
         if (!group)
             group = this->addGroup(QFileInfo(archivePath).completeBaseName());
-        this->moveObjectToGroup(*item, *group);
+        // The item stays in the groups that list its GUID already, such as a built-in item's.
+        this->addObjectToGroup(*item, *group);
     }
     return group;
 }

@@ -34,7 +34,11 @@ bool Object::loadFromFile(const QString &path)
 bool Object::loadFromStream(const QByteArray &stream)
 {
     try {
-        read(xml::Element::parse(stream));
+        // Any other document would read as an object with nothing set.
+        const xml::Element root = xml::Element::parse(stream);
+        if (root.name() != getTagName())
+            return false;
+        read(root);
         return true;
     } catch (const platform::Error &) {
         return false;

@@ -23,7 +23,8 @@ public:
     void changeGuid() { guid = qv::Guid::create(); }
     QString getGuidString() const { return guid.toString(); }
 
-    /// False for any failure; the object may then be partly read. A file also gives its time as `date`.
+    /// False for any failure, a document of another kind included; the object may then be partly read. A file also
+    /// gives its time as `date`.
     [[nodiscard]] bool loadFromFile(const QString &path);
     [[nodiscard]] bool loadFromStream(const QByteArray &stream);
 

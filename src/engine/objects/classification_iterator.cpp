@@ -4,14 +4,11 @@
 #include "engine/objects/classification_records.h"
 #include "frame/viewer/functions.h"
 
+#include <algorithm>
+#include <unordered_set>
 #include <variant>
 
 namespace classification {
-namespace {
-
-constexpr std::size_t MaxChainLength = 10000; // well inside the range of a node's level
-
-} // namespace
 
 struct Iterator::ClassificationReferenceData {
     explicit ClassificationReferenceData(viewer::Classification classification)
@@ -96,25 +93,60 @@ void Iterator::GetReferences()
         const auto known = m_nodes.find(reference.handle);
         MarkNode(known != m_nodes.end() ? known->second : addChain(reference));
     }
-    std::ranges::sort(m_marked, &TreeNode::precedes);
+    sortMarked();
 }
 
-// Climbs to a known node or to a classification before it makes any node, so a chain that loops or ends nowhere
-// leaves nothing behind. Answers the reference's node, or null.
+// Puts the marked nodes in tree order at the cost of one sort by serial, however deep they lie: each is listed under
+// its marked parent in the order of serials, which is that of siblings, and the lists are then walked.
+void Iterator::sortMarked()
+{
+    std::ranges::sort(m_marked, {}, &TreeNode::serial);
+    std::vector<TreeNode *> roots;
+    for (TreeNode *node : m_marked) {
+        node->firstMarked = node->lastMarked = node->nextMarked = nullptr;
+        if (TreeNode *parent = node->parentNode()) {
+            (parent->lastMarked ? parent->lastMarked->nextMarked : parent->firstMarked) = node;
+            parent->lastMarked = node;
+        } else {
+            roots.push_back(node);
+        }
+    }
+
+    m_marked.clear();
+    for (TreeNode *root : roots) {
+        for (TreeNode *node = root; node;) {
+            m_marked.push_back(node);
+            if (node->firstMarked) {
+                node = node->firstMarked;
+                continue;
+            }
+            while (node != root && !node->nextMarked)
+                node = node->parentNode();
+            node = node == root ? nullptr : node->nextMarked;
+        }
+    }
+}
+
+// Climbs to a known node or to a classification before it makes any node, so a chain that loops, ends nowhere or
+// goes deeper than MaxDepth leaves nothing behind. Answers the reference's node, or null.
 Iterator::TreeNode *Iterator::addChain(const viewer::ClassificationReference &reference)
 {
     using Link = std::pair<viewer::Handle, ClassificationReferenceData>;
     std::vector<Link> chain;
     chain.emplace_back(reference.handle, reference);
+    std::unordered_set<viewer::Handle> climbed{reference.handle};
 
     TreeNode *node = nullptr;
     for (viewer::Handle handle = reference.parent; !node;) {
-        if (chain.size() > MaxChainLength || std::ranges::find(chain, handle, &Link::first) != chain.end())
+        // Below a classification the chain's lowest node has the chain's length as its level.
+        if (std::ssize(chain) > MaxDepth || !climbed.insert(handle).second)
             return nullptr;
 
         viewer::ClassificationReference parent;
         viewer::Classification classification;
         if (const auto known = m_nodes.find(handle); known != m_nodes.end()) {
+            if (known->second->level() + std::ssize(chain) > MaxDepth)
+                return nullptr;
             node = known->second;
         } else if (viewer::get_classification_reference_data(m_pluginId, handle, &parent)) {
             chain.emplace_back(handle, parent);

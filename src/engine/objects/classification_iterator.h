@@ -16,6 +16,9 @@ class Node;
 /// children. Chains are read from the host once and kept, so an iterator must not outlive its model.
 class Iterator {
 public:
+    /// No real classification comes near it. A reference deeper than this counts as unclassified.
+    static constexpr int MaxDepth = 10000;
+
     explicit Iterator(viewer::PluginId pluginId);
     ~Iterator();
 
@@ -43,6 +46,7 @@ private:
     TreeNode *addChain(const viewer::ClassificationReference &reference);
     TreeNode *addNode(TreeNode *parent, viewer::Handle handle, ClassificationReferenceData data);
     void MarkNode(TreeNode *node);
+    void sortMarked();
     void updateLastClassification();
 
     viewer::PluginId m_pluginId;

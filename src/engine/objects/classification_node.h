@@ -7,7 +7,7 @@
 
 namespace classification {
 
-/// A classification or a reference in the iterator's forest.
+/// A classification or a reference in the iterator's forest. Its level is kept within the iterator's depth limit.
 template <class Data>
 class Node : public Smp_Node {
 public:
@@ -19,27 +19,14 @@ public:
 
     Node *parentNode() const { return static_cast<Node *>(parent()); }
 
-    /// Tree order, without a walk over the nodes in between.
-    bool precedes(const Node *other) const
-    {
-        const Node *a = this;
-        const Node *b = other;
-        while (a->level() > b->level())
-            a = a->parentNode();
-        while (b->level() > a->level())
-            b = b->parentNode();
-        if (a == b)
-            return level() < other->level();
-        while (a->parent() != b->parent()) {
-            a = a->parentNode();
-            b = b->parentNode();
-        }
-        return a->serial < b->serial;
-    }
-
     const Data data;
-    const std::size_t serial; ///< rises from each sibling to the next
+    const std::size_t serial; ///< rises from each node made to the next, and so from each sibling to the next
     bool marked = false;      ///< lies on a chain of the current object
+
+    // The marked part of the forest, valid only while the node is marked: its marked children in tree order.
+    Node *firstMarked = nullptr;
+    Node *lastMarked = nullptr;
+    Node *nextMarked = nullptr;
 };
 
 } // namespace classification

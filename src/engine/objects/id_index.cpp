@@ -15,20 +15,6 @@ IdIndex::IdIndex(const ObjectIds &ids)
     }
 }
 
-ObjectIds IdIndex::missingFrom(const ObjectIds &ids) const
-{
-    if (empty())
-        return ids;
-    ObjectIds missing;
-    missing.reserve(ids.size() - std::min(ids.size(), m_count));
-    for (std::size_t position = 0; position < ids.size(); ++position) {
-        prefetchAhead(ids, position);
-        if (find(ids[position]) == NotFound)
-            missing.push_back(ids[position]);
-    }
-    return missing;
-}
-
 // A large table does not fit the processor's cache, and a loop would wait for memory at every id.
 void IdIndex::prefetchAhead(const ObjectIds &ids, std::size_t position) const
 {

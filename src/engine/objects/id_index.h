@@ -20,8 +20,6 @@ public:
 
     bool empty() const { return m_count == 0; }
     std::uint32_t find(ObjectId id) const { return empty() ? NotFound : m_slots[slotOf(id)].position; }
-    /// Those of the ids that are not in the table, in their order.
-    ObjectIds missingFrom(const ObjectIds &ids) const;
 
 private:
     struct Slot {

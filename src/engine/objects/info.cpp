@@ -1,6 +1,7 @@
 // The id list, the object records and the property walks.
 #include "engine/objects/info.h"
 
+#include "engine/objects/id_difference.h"
 #include "frame/viewer/functions.h"
 #include "platform/core/text.h"
 #include "platform/core/windows1250.h"
@@ -192,7 +193,7 @@ const Property *Info::getNextStyleProperty(ObjectId)
 
 ObjectIds Info::getDiffrence(const ObjectIds &a, const ObjectIds &b)
 {
-    return IdIndex(b).missingFrom(a);
+    return idsWithout(a, b);
 }
 
 ObjectIds Info::getComplement(const ObjectIds &ids) const

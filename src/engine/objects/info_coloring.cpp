@@ -7,17 +7,12 @@
 namespace objects {
 namespace {
 
-using ColorTree = cpp::ObjectTree<predicate::Color>;
+struct Colors {
+    predicate::Color own;
+    predicate::Color passedOn; ///< that of the nearest of the object and its ancestors which passes its colour on
+};
 
-/// That of the nearest ancestor which passes its colour on.
-predicate::Color inheritedColor(const ColorTree::Node &node)
-{
-    for (const ColorTree::Node *ancestor = node.parent; ancestor; ancestor = ancestor->parent) {
-        if (ancestor->data.withChildren)
-            return ancestor->data;
-    }
-    return predicate::Color();
-}
+using ColorTree = cpp::ObjectTree<Colors>;
 
 } // namespace
 
@@ -50,17 +45,19 @@ void Info::setObjectsColorWithFunction(const predicate::Multi &multi, const SetC
         ColorTree::Node &node = nodes.current();
         // The root is no object, and a colour given to it would go to every object.
         if (node.parent)
-            node.data = getPredicateObjectColor(node.id, multi);
+            node.data.own = getPredicateObjectColor(node.id, multi);
         removeColor(m_pluginId, node.id, BothColorKinds, 1);
     }
 
-    // Parents come first, so an inherited colour is passed on in turn.
+    // Parents come first, so each object finds what its parent passes on.
     for (nodes.begin(&tree.root()); !nodes.end(); nodes.next()) {
         ColorTree::Node &node = nodes.current();
-        if (node.data.isDefault())
-            node.data = inheritedColor(node);
-        if (!node.data.isDefault())
-            setColor(node.id, node.data.value);
+        const predicate::Color inherited = node.parent ? node.parent->data.passedOn : predicate::Color();
+        if (node.data.own.isDefault())
+            node.data.own = inherited;
+        node.data.passedOn = node.data.own.withChildren ? node.data.own : inherited;
+        if (!node.data.own.isDefault())
+            setColor(node.id, node.data.own.value);
     }
 }
 

@@ -3,6 +3,8 @@
 #include "engine/predicate/value_predicates.h"
 #include "engine/xml/value_forms.h"
 
+#include <algorithm>
+
 namespace predicate {
 
 void Bool::copyFrom(const Bool &other)
@@ -19,7 +21,9 @@ void Bool::reset()
 
 MatchResult Bool::matchObject(viewer::ObjectId id) const
 {
-    if (children().empty())
+    // Placeholders are not saved, so a composite that holds nothing else matches as the empty one that it becomes.
+    const auto isPlaceholder = [](const auto &child) { return child->getType() == Type::None; };
+    if (std::ranges::all_of(children(), isPlaceholder))
         return resultOf(false);
     return kind == BoolType::And ? matchObjectAnd(id) : matchObjectOr(id);
 }

@@ -117,6 +117,7 @@ TEST_F(LibraryTest, LoadsItemsByTheirFileNamesAndSkipsTheRest)
     writeFile(user.filePath(guidText(3) + ".xml"), itemNamed("three"));
     writeFile(user.filePath(fileName(4)), "<Selector");
     writeFile(user.filePath(fileName(5)), "<Selector Name=\"five\" Guid=\"" + guidText(6).toLatin1() + "\"/>");
+    writeFile(user.filePath(fileName(7)), "<html><body Name=\"seven\"/></html>");
     const QString directory = QDir::currentPath();
     load();
 
@@ -131,14 +132,21 @@ TEST_F(LibraryTest, GroupsForgetOnlyItemsWhoseFilesAreGone)
 {
     writeFile(user.filePath(fileName(3)), "damaged");
     writeFile(groupsFile, "<Groups UserExpanded=\"0\">" +
-                              groupXml("G", {guidText(4), "junk", guidText(3), guidText(1).toLower()}) + "</Groups>");
+                              groupXml("G", {guidText(4), "junk", guidText(3), guidText(9), guidText(1).toLower()}) +
+                              "</Groups>");
+    const auto savedGroups = [&](const QStringList &guids) {
+        return R"(<?xml version="1.0" encoding="UTF-8"?><Groups SystemExpanded="true" UserExpanded="false">)" +
+               groupXml("G", guids) + "</Groups>";
+    };
+    // Without the built-in items, any GUID that no item has may be one of theirs.
     EXPECT_THAT([&] { shelf.load("/missing", user.path(), "selector"); },
                 testing::ThrowsMessage<library::CantLoadFromPathException>(testing::StrEq("/missing")));
     EXPECT_THAT(members("G"), ElementsAre("one"));
     shelf.save();
-    EXPECT_EQ(readFile(groupsFile).trimmed(),
-              R"(<?xml version="1.0" encoding="UTF-8"?><Groups SystemExpanded="true" UserExpanded="false">)" +
-                  groupXml("G", {guidText(1), guidText(3)}) + "</Groups>");
+    EXPECT_EQ(readFile(groupsFile).trimmed(), savedGroups({guidText(1), guidText(3), guidText(4), guidText(9)}));
+
+    reopened()->save();
+    EXPECT_EQ(readFile(groupsFile).trimmed(), savedGroups({guidText(1), guidText(3), guidText(9)}));
 }
 
 TEST_F(LibraryTest, AnUnreadableGroupsFileIsSetAsideBeforeItIsOverwritten)
@@ -247,6 +255,20 @@ TEST_F(LibraryTest, ImportBringsBackOnlyTheExportedItemsThatAreMissing)
     EXPECT_EQ(test::xmlOf(*reopened()->userItems().at(guid(3))), test::xmlOf(*selector("trzy ś", 3)));
 }
 
+TEST_F(LibraryTest, ImportOnlyAddsToGroups)
+{
+    load();
+    writeArchive({{fileName(9), itemNamed("nine of mine")}, {fileName(1), itemNamed("one again")}});
+    ASSERT_NE(shelf.importItems(archive), nullptr);
+    EXPECT_THAT(members("Doors.v2"), ElementsAre("nine of mine"));
+    EXPECT_THAT(members("G"), ElementsAre("one", "two", "nine of mine"));
+
+    shelf.save();
+    const auto other = reopened();
+    EXPECT_THAT(namesOf(other->findGroup("G")->members()), ElementsAre("one", "two", "nine of mine"));
+    EXPECT_THAT(namesOf(other->findGroup("Doors.v2")->members()), ElementsAre("nine of mine"));
+}
+
 TEST_F(LibraryTest, ImportWritesOnlySoundItemsAndOnlyIntoItsFolder)
 {
     load();
@@ -259,6 +281,7 @@ TEST_F(LibraryTest, ImportWritesOnlySoundItemsAndOnlyIntoItsFolder)
         {"a/" + fileName(5), "<damaged"},
         {"b/" + fileName(5), itemNamed("five")},
         {fileName(6), "<damaged"},
+        {fileName(7), "<html><head/><body/></html>"},
         {fileName(1), itemNamed("intruder")},
     });
     ASSERT_NE(shelf.importItems(archive), nullptr);

@@ -57,6 +57,22 @@ TEST(Info, DifferencesKeepOrderAndDuplicates)
     EXPECT_THAT(Info::getDiffrence({5, 0, 3, 5, 9}, {9, 3, 4}), ElementsAre(5, 0, 5));
     EXPECT_THAT(Info::getDiffrence({2, 0}, {0}), ElementsAre(2));
     EXPECT_THAT(Info::getDiffrence({2, 1}, {}), ElementsAre(2, 1));
+    EXPECT_THAT(Info::getDiffrence({}, {2}), testing::IsEmpty());
+    EXPECT_THAT(Info::getDiffrence({1, 2, 2, 4, 7, 7}, {0, 2, 3, 7}), ElementsAre(1, 4));
+
+    // Long lists are split into parts; every third id is left out, and so are ids that the first list lacks.
+    ObjectIds ids;
+    ObjectIds excluded;
+    ObjectIds expected;
+    for (ObjectId number = 0; number < 300'000; ++number) {
+        const ObjectId id = number * 0xD6E8FEB86659FD93;
+        ids.push_back(id);
+        (number % 3 ? expected : excluded).push_back(id);
+        if (number % 5 == 0)
+            excluded.push_back(id + 1);
+    }
+    std::ranges::reverse(excluded);
+    EXPECT_EQ(Info::getDiffrence(ids, excluded), expected);
 }
 
 TEST_F(InfoTest, SetPathsNameTheEnclosingComplexProperties)

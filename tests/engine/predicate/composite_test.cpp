@@ -14,11 +14,16 @@ constexpr viewer::ObjectId object = 7;
 constexpr objects::Argb red = 0xFFFF0000;
 constexpr objects::Argb blue = 0xFF0000FF;
 
-/// One child for each letter: y matches the object and n does not, in capitals with children; - is switched off.
+/// One child for each letter: y matches the object and n does not, in capitals with children; - is switched off; 0 is a
+/// placeholder.
 void fill(Multi &composite, std::string_view letters)
 {
     composite.clear();
     for (const char letter : letters) {
+        if (letter == '0') {
+            composite.add(create(Type::None));
+            continue;
+        }
         auto child = std::make_unique<List>();
         if (letter != 'n' && letter != 'N')
             child->addObject(object);
@@ -52,7 +57,8 @@ TEST_F(Composite, CombinesItsActiveChildren)
         {Or, "", {false, true}, false},    {And, "", {false, true}, false},    {Or, "--", {false, true}, false},
         {And, "--", {true, false}, false}, {Or, "-Yy", {true, true}, true},    {Or, "NyY", {true, false}, true},
         {Or, "-n", {false, true}, true},   {And, "Y-y", {true, true}, true},   {And, "yy", {true, false}, true},
-        {And, "Yn", {false, true}, true},  {And, "yNY", {false, false}, true},
+        {And, "Yn", {false, true}, true},  {And, "yNY", {false, false}, true}, {Or, "0", {false, true}, false},
+        {And, "0", {false, true}, false},  {And, "0-", {true, false}, false},  {And, "0y0", {true, false}, true},
     };
     for (const auto &[kind, children, result, active] : cases) {
         Bool composite(kind);
@@ -129,6 +135,12 @@ TEST_F(Composite, APlaceholderIsCopiedButNeitherEvaluatedNorSaved)
     EXPECT_EQ(copy.getPredicate(0)->getType(), Type::None);
     EXPECT_TRUE(copy.evaluate(object).matched);
     EXPECT_EQ(test::xmlOf(copy), withoutPlaceholder);
+
+    // What is saved matches the same objects.
+    fill(root, "0");
+    copy.read(xml::Element::parse(test::xmlOf(root)));
+    EXPECT_EQ(copy.getCount(), 0);
+    EXPECT_EQ(copy.evaluate(object), root.evaluate(object));
 }
 
 TEST_F(Composite, ColoursFollowTheSelectorsMode)
