@@ -167,6 +167,7 @@ private:
     template <class Iterator>
     const Property *currentProperty(Iterator &iterator);
     ObjectIds match(const predicate::Predicate &predicate, bool negate) const;
+    ObjectIds matchOnce(const predicate::Predicate &predicate, bool negate) const;
 
     viewer::PluginId m_pluginId;
     property::FastIterator2 m_propertyIterator;

@@ -2,6 +2,7 @@
 #include "engine/objects/info.h"
 
 #include "engine/predicate/selector.h"
+#include "engine/text/regex.h"
 #include "frame/viewer/functions.h"
 
 namespace objects {
@@ -27,6 +28,17 @@ void Info::getNotMatchedObjects(ObjectIds &result, const predicate::Predicate *p
 }
 
 ObjectIds Info::match(const predicate::Predicate &predicate, bool negate) const
+{
+    // Each expression is given up at most once, so this ends.
+    for (;;) {
+        const std::uint64_t givenUp = utils::regexesGivenUp();
+        ObjectIds matches = matchOnce(predicate, negate);
+        if (utils::regexesGivenUp() == givenUp)
+            return matches;
+    }
+}
+
+ObjectIds Info::matchOnce(const predicate::Predicate &predicate, bool negate) const
 {
     const auto *selector = dynamic_cast<const predicate::Selector *>(&predicate);
     const auto isKept = [&](ObjectId child) { return !selector || !selector->exclude.evaluate(child).matched; };

@@ -36,6 +36,7 @@ struct Steps {
 };
 
 thread_local Steps *running = nullptr;
+thread_local std::uint64_t givenUp = 0;
 
 } // namespace
 } // namespace utils
@@ -117,8 +118,10 @@ struct Regex::Compiled {
             // Out of steps, or of the memory that Boost allows a match.
             running = outer;
             stepsLeft = 0;
-            if (!searchText)
+            if (!searchText) {
                 expression.reset();
+                ++givenUp;
+            }
             throw std::runtime_error("The regular expression is too costly");
         }
     }
@@ -140,6 +143,11 @@ struct Regex::Compiled {
     std::optional<Expression> expression;
     std::ptrdiff_t stepsLeft = initialSteps;
 };
+
+std::uint64_t regexesGivenUp()
+{
+    return givenUp;
+}
 
 Regex::Regex(QString pattern, bool caseSensitive)
     : m_pattern(std::move(pattern))

@@ -53,6 +53,10 @@ private:
     mutable std::unique_ptr<Compiled> m_compiled;       ///< made on first use
 };
 
+/// How many regular expressions this process has given up. A match over many texts that sees the count change starts
+/// again, so that an expression given up part-way matches none of them.
+std::uint64_t regexesGivenUp();
+
 /// Never null, and never throws for an invalid expression. Unless isRegex is set the text is a search text: "?" is any
 /// character, "*" any run, "#" a digit, "@" a letter, a blank any white space; "\?" and "\*" are literal.
 std::unique_ptr<Regex> createRegex(const QString &text, bool caseSensitive, bool wholeWord, bool isRegex,

@@ -112,3 +112,18 @@ TEST_F(GroupTest, ARunawayExpressionMatchesNothingAndLeavesTheOtherRulesTheirObj
     EXPECT_THAT(Group(*selector).getObjectIds(), ElementsAre(door));
     EXPECT_THAT(Group(*selector).getObjectIds(), ElementsAre(door));
 }
+
+TEST_F(GroupTest, ARunawayExpressionMatchesNoObjectThatItFoundBeforeItWasGivenUp)
+{
+    // The expression finds "ab" at once, and is given up on the texts after it.
+    const viewer::ObjectId first = model.addObject({.entity = "IfcWall", .name = "ab", .id = 1});
+    for (int i = 0; i < 2000; ++i)
+        model.addObject({.entity = "IfcWall", .name = QString(40, u'a') + "c", .id = 100 + viewer::ObjectId(i)});
+    reload();
+    const QString runaway = QString("(a*)*").repeated(20) + "b";
+    const auto selector = test::selectorOf("G", rule<predicate::Name>(Operation::RegularExpression, runaway),
+                                           rule<Entity>(Operation::Equal, "IfcDoor"));
+    ASSERT_TRUE(selector->include.getPredicate(0)->evaluate(first).matched);
+    // The group's copy of the rule starts with a budget of its own.
+    EXPECT_THAT(Group(*selector).getObjectIds(), ElementsAre(door));
+}
