@@ -15,7 +15,7 @@
 namespace predicate {
 namespace {
 
-using platform::equalIgnoringCase;
+using utils::equalIgnoringCase;
 
 constexpr double tolerance = 1e-5;
 
@@ -171,7 +171,7 @@ bool PredicateWithValue::matchBoolValue(bool truth) const
 
 bool PredicateWithValue::equalsValue(QStringView text) const
 {
-    return utils::equalIgnoringCase(text, m_value) || (text.size() == 1 && text == substitute());
+    return equalIgnoringCase(text, m_value) || (text.size() == 1 && text == substitute());
 }
 
 QStringView PredicateWithValue::substitute() const

@@ -1,5 +1,6 @@
 #include "engine/xml/value_forms.h"
 
+#include "engine/text/letter_case.h"
 #include "platform/core/error.h"
 #include "platform/core/format.h"
 #include "platform/core/text.h"
@@ -38,9 +39,9 @@ QString fromBool(bool value)
 
 bool toBool(QStringView text)
 {
-    if (platform::equalIgnoringCase(text, u"true"))
+    if (utils::equalIgnoringCase(text, u"true"))
         return true;
-    if (platform::equalIgnoringCase(text, u"false"))
+    if (utils::equalIgnoringCase(text, u"false"))
         return false;
     return required(parseNumber<double>(text), text, "boolean value") != 0;
 }

@@ -33,22 +33,4 @@ inline QStringView trim(QStringView text)
     return text;
 }
 
-/// For all letters, whatever the process's locale.
-inline bool equalIgnoringCase(QStringView a, QStringView b)
-{
-    // Rules call this for every property of every object. The lengths, which folding keeps, or the first ASCII
-    // characters that differ settle nearly all of those calls.
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype index = 0; index < a.size(); ++index) {
-        const char16_t x = a[index].unicode();
-        const char16_t y = b[index].unicode();
-        if (x == y)
-            continue;
-        const bool differ = (x | y) < 0x80 && (x ^ y) != ('a' ^ 'A');
-        return !differ && a.compare(b, Qt::CaseInsensitive) == 0;
-    }
-    return true;
-}
-
 } // namespace platform
