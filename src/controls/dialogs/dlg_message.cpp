@@ -60,7 +60,7 @@ Tdlg_message::Tdlg_message()
     setObjectName("dlg_message");
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setWindowModality(Qt::ApplicationModal);
-    setTightLayout(*this, QBoxLayout::TopToBottom)->setSizeConstraint(QLayout::SetNoConstraint);
+    gui::setTightLayout(*this, QBoxLayout::TopToBottom)->setSizeConstraint(QLayout::SetNoConstraint);
 
     m_mainPanel = addPanel(*this, "pnl_main", QBoxLayout::LeftToRight);
     m_iconPanel = addPanel(*m_mainPanel, "pnl_icon", QBoxLayout::TopToBottom, border);

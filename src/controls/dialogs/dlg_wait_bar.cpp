@@ -93,7 +93,7 @@ Tdlg_wait_bar::Tdlg_wait_bar(QWidget *ownerForm)
     setWindowTitle(GetLocalizationText(TXT_PROGRESS_PLEASE_WAIT));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowModality(Qt::ApplicationModal);
-    setTightLayout(*this, QBoxLayout::TopToBottom);
+    gui::setTightLayout(*this, QBoxLayout::TopToBottom);
 
     m_mainPanel = addPanel(*this, "pnl_main", QBoxLayout::TopToBottom, 2);
     m_waitPanel = addRaisedPanel(*m_mainPanel, "pnl_wait_bar", QBoxLayout::LeftToRight, 4);

@@ -10,7 +10,7 @@ QV_Panel *addPanel(QWidget &parent, const char *name, QBoxLayout::Direction dire
     panel->setObjectName(name);
     panel->setBevelOuter(bvNone);
     panel->setBorderWidth(borderWidth);
-    setTightLayout(*panel, direction);
+    gui::setTightLayout(*panel, direction);
     parent.layout()->addWidget(panel);
     return panel;
 }

@@ -12,6 +12,3 @@ QV_Panel *addPanel(QWidget &parent, const char *name, QBoxLayout::Direction dire
 QV_Panel *addRule(QWidget &parent, const char *name);
 /// A label of plain text that wraps.
 QLabel *addLabel(QWidget &parent, const QString &name);
-
-/// Beside the widgets, where the ribbon reaches it too.
-using gui::setTightLayout;

@@ -1,7 +1,7 @@
 #include "ui/common/input_dialog.h"
 
-#include "controls/dialogs/form_parts.h"
 #include "frame/vcl_qv/plugin_base.h"
+#include "platform/gui/widgets.h"
 #include "ui/common/layouts.h"
 
 #include <QLabel>
@@ -19,7 +19,7 @@ TinputDialog::TinputDialog(QWidget *owner, const QString &prompt, const QString 
     setObjectName("inputDialog");
     setWindowTitle("text.InputText");
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    QBoxLayout &form = *setTightLayout(*this, QBoxLayout::TopToBottom);
+    QBoxLayout &form = *gui::setTightLayout(*this, QBoxLayout::TopToBottom);
 
     auto *main = new QVBoxLayout(add<QWidget>(form, "panelMain"));
     main->setContentsMargins(24, 24, 24, 24);

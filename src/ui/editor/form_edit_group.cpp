@@ -30,7 +30,7 @@ TformEditGroup::TformEditGroup(model::Group *group)
                                {"actionClose", "text.Cancel", "", "", "Esc", [this] { actionCloseExecute(); }},
                            });
 
-    QBoxLayout &column = *setTightLayout(*this, QBoxLayout::TopToBottom);
+    QBoxLayout &column = *gui::setTightLayout(*this, QBoxLayout::TopToBottom);
     addRule(*this, "panelLineTop");
     m_panelSelector = add<TpanelSelector>(column, "panelSelector", 1);
     addRule(*this, "panelLineBottom");

@@ -1,12 +1,12 @@
 #include "ui/editor/grid_panel.h"
 
 #include "controls/buttons/qv_custom_button.h"
-#include "controls/dialogs/form_parts.h"
 #include "controls/grids/grid_iterator.h"
 #include "frame/viewer/functions.h"
 #include "platform/gui/actions.h"
 #include "platform/gui/ribbon/bar_manager.h"
 #include "platform/gui/ribbon/popup_menu.h"
+#include "platform/gui/widgets.h"
 #include "ui/common/color_dialog.h"
 #include "ui/common/layouts.h"
 #include "ui/plugin.h"
@@ -16,7 +16,7 @@ GridPanel::GridPanel(QWidget *parent)
     : QWidget(parent)
     , m_manager(new gui::BarManager(this))
 {
-    QBoxLayout &column = *setTightLayout(*this, QBoxLayout::TopToBottom);
+    QBoxLayout &column = *gui::setTightLayout(*this, QBoxLayout::TopToBottom);
     m_toolBar = &gui_utils::addBar(column, "panelTop", QBoxLayout::LeftToRight, 4, 2);
     m_grid = gui_utils::add<QV_tree_grid>(column, "grid", 1);
     m_grid->setShowBorder(false);

@@ -1,6 +1,6 @@
 // The selector panel's controls, and how they follow the selector.
 #include "ui/editor/panel_selector.h"
-#include "controls/dialogs/form_parts.h"
+#include "platform/gui/widgets.h"
 
 #include "controls/edits/qv_line_edit.h"
 #include "engine/predicate/selector.h"
@@ -28,7 +28,7 @@ Panel *addPage(QTabWidget &pages, const char *sheetName, const char *caption, co
     auto *sheet = new QWidget;
     sheet->setObjectName(QString(sheetName));
     pages.addTab(sheet, caption);
-    return add<Panel>(*setTightLayout(*sheet, QBoxLayout::TopToBottom), panelName);
+    return add<Panel>(*gui::setTightLayout(*sheet, QBoxLayout::TopToBottom), panelName);
 }
 
 } // namespace
@@ -36,7 +36,7 @@ Panel *addPage(QTabWidget &pages, const char *sheetName, const char *caption, co
 TpanelSelector::TpanelSelector(QWidget *parent)
     : QWidget(parent)
 {
-    QBoxLayout &column = *setTightLayout(*this, QBoxLayout::TopToBottom);
+    QBoxLayout &column = *gui::setTightLayout(*this, QBoxLayout::TopToBottom);
     QBoxLayout &topBar = gui_utils::addBar(column, "panelTop", QBoxLayout::LeftToRight, 7, 3);
     addNameEdit(topBar);
     addRadioButtons(column);

@@ -1,7 +1,6 @@
 #include "ui/library/library_controls.h"
 
 #include "controls/buttons/qv_custom_button.h"
-#include "controls/dialogs/form_parts.h"
 #include "controls/edits/qv_line_edit.h"
 #include "controls/grids/qv_tree_grid.h"
 #include "platform/gui/actions.h"
@@ -37,7 +36,7 @@ QV_custom_button *addButton(QBoxLayout &bar, const char *name, QSize size, const
 
 LibraryControls::LibraryControls(QWidget &form)
 {
-    QBoxLayout &column = *setTightLayout(form, QBoxLayout::TopToBottom);
+    QBoxLayout &column = *gui::setTightLayout(form, QBoxLayout::TopToBottom);
     addFilterBar(column);
 
     auto *centre = new QHBoxLayout;

@@ -1,6 +1,6 @@
 // The main window's life, and the refreshes that follow its commands.
 #include "ui/main_window/form_pentrova.h"
-#include "controls/dialogs/form_parts.h"
+#include "platform/gui/widgets.h"
 
 #include "controls/grids/qv_tree_grid.h"
 #include "engine/model/selectors_file.h"
@@ -37,7 +37,7 @@ TformPentrova::TformPentrova(Plugin &plugin)
     createActions();
     createItems();
     createRibbon();
-    QBoxLayout *column = setTightLayout(*this, QBoxLayout::TopToBottom);
+    QBoxLayout *column = gui::setTightLayout(*this, QBoxLayout::TopToBottom);
     column->addWidget(m_ribbon);
     column->addWidget(m_grid, 1);
     column->addWidget(createStatusBar());
