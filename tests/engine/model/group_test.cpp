@@ -139,9 +139,7 @@ TEST_F(GroupTest, ARuleGivenUpWhileColouringKeepsNoneOfTheObjectsItFound)
     const QString runaway = QString("(a*)*").repeated(20) + "b";
     const auto selector = test::selectorOf("G", rule<Entity>(Operation::Equal, "IfcDoor"),
                                            rule<predicate::Name>(Operation::RegularExpression, runaway, red));
-    ASSERT_TRUE(test::selectorOf("G", rule<predicate::Name>(Operation::RegularExpression, runaway))
-                    ->evaluate(first)
-                    .matched);
+    ASSERT_TRUE(rule<predicate::Name>(Operation::RegularExpression, runaway)->evaluate(first).matched);
 
     const Group group(*selector);
     EXPECT_THAT(group.getObjectIds(), testing::ElementsAreArray(doors));

@@ -133,8 +133,8 @@ TEST_F(Matching, ARuleGivenUpWhileColouringGivesNoObjectItsColour)
     reload();
     predicate::Bool rules;
     addRule(rules, "Door").color.value = Blue;
-    rules.add(test::rule<predicate::Name>(predicate::Operation::RegularExpression,
-                                          QString("(a*)*").repeated(20) + "b", Red));
+    rules.add(
+        test::rule<predicate::Name>(predicate::Operation::RegularExpression, QString("(a*)*").repeated(20) + "b", Red));
 
     EXPECT_EQ(colors(rules), "--b--");
     EXPECT_FALSE(host.view.state(first).fill.has_value());
