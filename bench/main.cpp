@@ -1,4 +1,5 @@
 #include "engine_benchmarks.h"
+#include "expression_benchmarks.h"
 #include "frame/viewer/functions.h"
 #include "grid_benchmarks.h"
 #include "ratios.h"
@@ -26,6 +27,7 @@ int main(int argc, char **argv)
 
     viewer::load_viewer_functions();
     bench::addEngineBenchmarks();
+    bench::addExpressionBenchmarks();
     bench::addGridBenchmarks();
     bench::addWindowBenchmarks();
     return bench::runAndReport() ? 0 : 1;

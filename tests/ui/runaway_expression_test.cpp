@@ -1,4 +1,5 @@
-// A regular expression that would run away, in a group and its editor, and as the library window's filter.
+// Regular expressions at their limits: one that would run away, in a group, its editor and the library window's filter,
+// and a fair one over a name too long for it.
 #include "engine/objects/info.h"
 #include "engine/predicate/selector.h"
 #include "support/files.h"
@@ -59,6 +60,72 @@ TEST_F(RunawayExpression, MatchesNothingAndLeavesTheOtherRulesTheirObjects)
         EXPECT_THAT(visible(), IsEmpty());
         click("buttonClose");
     }
+}
+
+/// A model made for one group, which is read from a selectors file.
+class ExpressionOverAModel : public test::Editor {
+protected:
+    void open(host::Model model, const QString &rules)
+    {
+        ASSERT_TRUE(workspace.open(std::move(model)));
+        test::writeFile(file, ("<SelectorsFile Version='1'><Selectors><Selector Name='G'><Include Type='Or'>" + rules +
+                               "</Include></Selector></Selectors></SelectorsFile>")
+                                  .toUtf8());
+        host.project.setModified(false);
+        test::answerFileDialog(file);
+        run("actionOpenFile");
+    }
+
+    QString count() { return grid().text(grid().rowOf(Name, "G"), Count); }
+
+    const QString file = scratchPath("expression.selectors");
+};
+
+/// Matching takes "ab" and never needs the expression for a door, whose name makes it run away.
+class ColoredRunawayExpression : public ExpressionOverAModel {
+protected:
+    ColoredRunawayExpression()
+    {
+        host::Model model;
+        wall = model.addObject({.entity = "IfcWall", .name = "ab"});
+        for (int i = 0; i < 50; ++i)
+            doors.insert(model.addObject({.entity = "IfcDoor", .name = QString(40, u'a') + "c"}));
+        // Blue for the doors and red for the expression; a file stores red in the lowest byte.
+        open(std::move(model), "<Entity Operation='Equal'><Color Color='4294901760'/><Value>IfcDoor</Value></Entity>"
+                               "<Name Operation='RegularExpression'><Color Color='4278190335'/><Value>" +
+                                   QString("(a*)*").repeated(20) + "b</Value></Name>");
+    }
+
+    host::ObjectId wall = 0;
+    Ids doors;
+};
+
+TEST_F(ColoredRunawayExpression, LeavesTheGroupOnlyTheDoors)
+{
+    EXPECT_EQ(count(), "50");
+}
+
+TEST_F(ColoredRunawayExpression, GivesNoObjectItsColourInTheEditor)
+{
+    edit("G");
+    command("actionUpdateColors");
+    EXPECT_EQ(colored(), doors);
+    EXPECT_FALSE(host.view.state(wall).fill.has_value());
+}
+
+TEST_F(ExpressionOverAModel, AFairExpressionGoesOnPastANameTooLongForIt)
+{
+    host::Model model;
+    Ids names{model.addObject({.entity = "IfcWall", .name = "ab"})};
+    model.addObject({.entity = "IfcWall", .name = QString(50'000, u'x')});
+    names.insert(model.addObject({.entity = "IfcWall", .name = "cd"}));
+    open(std::move(model), "<Name Operation='RegularExpression'><Value>(.)*</Value></Name>");
+    EXPECT_EQ(count(), "2");
+
+    edit("G");
+    command("actionShowMatched");
+    EXPECT_EQ(tab(), "Include (2)");
+    EXPECT_EQ(visible(), names);
 }
 
 TEST(RunawayFilter, HidesTheNamesItRunsAwayOnAndFindsTheOthers)

@@ -2,6 +2,7 @@
 
 #include "engine/objects/info.h"
 #include "engine/predicate/conversion.h"
+#include "engine/text/regex.h"
 #include "engine/text/text_source.h"
 
 #include <algorithm>
@@ -94,16 +95,19 @@ const SingleObject *Group::getObject(viewer::ObjectId id) const
 
 void Group::updateObjects()
 {
-    objects::ObjectIds ids;
-    objectsInfo.getObjects(ids, m_selector.get());
-
     const QString invalidName = engine::getText("text.InvalidObject");
     Objects matched;
-    matched.reserve(ids.size());
-    for (const viewer::ObjectId id : ids) {
-        matched.emplace_back(objectsInfo.isValidObject(id) ? objectsInfo.getName(id) : invalidName,
-                             objectsInfo.getGuid(id), id, getObjectColor(id));
-    }
+    // The colours ask the rules about objects that matching did not need to ask them about.
+    utils::repeatWhileExpressionsAreGivenUp([&] {
+        objects::ObjectIds ids;
+        objectsInfo.getObjects(ids, m_selector.get());
+        matched.clear();
+        matched.reserve(ids.size());
+        for (const viewer::ObjectId id : ids) {
+            matched.emplace_back(objectsInfo.isValidObject(id) ? objectsInfo.getName(id) : invalidName,
+                                 objectsInfo.getGuid(id), id, getObjectColor(id));
+        }
+    });
     setObjects(std::move(matched));
 }
 

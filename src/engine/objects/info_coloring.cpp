@@ -3,6 +3,7 @@
 
 #include "engine/objects/object_tree.h"
 #include "engine/predicate/multi.h"
+#include "engine/text/regex.h"
 
 namespace objects {
 namespace {
@@ -41,13 +42,16 @@ void Info::setObjectsColorWithFunction(const predicate::Multi &multi, const SetC
     ColorTree tree(m_pluginId);
     ColorTree::BFS_iterator nodes;
 
-    for (nodes.begin(&tree.root()); !nodes.end(); nodes.next()) {
-        ColorTree::Node &node = nodes.current();
-        // The root is no object, and a colour given to it would go to every object.
-        if (node.parent)
-            node.data.own = getPredicateObjectColor(node.id, multi);
-        removeColor(m_pluginId, node.id, BothColorKinds, 1);
-    }
+    // Removing a colour again does no harm.
+    utils::repeatWhileExpressionsAreGivenUp([&] {
+        for (nodes.begin(&tree.root()); !nodes.end(); nodes.next()) {
+            ColorTree::Node &node = nodes.current();
+            // The root is no object, and a colour given to it would go to every object.
+            if (node.parent)
+                node.data.own = getPredicateObjectColor(node.id, multi);
+            removeColor(m_pluginId, node.id, BothColorKinds, 1);
+        }
+    });
 
     // Parents come first, so each object finds what its parent passes on.
     for (nodes.begin(&tree.root()); !nodes.end(); nodes.next()) {

@@ -29,13 +29,9 @@ void Info::getNotMatchedObjects(ObjectIds &result, const predicate::Predicate *p
 
 ObjectIds Info::match(const predicate::Predicate &predicate, bool negate) const
 {
-    // Each expression is given up at most once, so this ends.
-    for (;;) {
-        const std::uint64_t givenUp = utils::regexesGivenUp();
-        ObjectIds matches = matchOnce(predicate, negate);
-        if (utils::regexesGivenUp() == givenUp)
-            return matches;
-    }
+    ObjectIds matches;
+    utils::repeatWhileExpressionsAreGivenUp([&] { matches = matchOnce(predicate, negate); });
+    return matches;
 }
 
 ObjectIds Info::matchOnce(const predicate::Predicate &predicate, bool negate) const

@@ -2,6 +2,7 @@
 
 #include "engine/objects/classification_records.h"
 #include "engine/predicate/classification.h"
+#include "engine/text/regex.h"
 #include "platform/core/string_list.h"
 #include "platform/core/text.h"
 
@@ -21,10 +22,13 @@ bool accepts(ModelDataHolder::Filter filter, QStringView text)
 objects::TextSet namesOf(const objects::PropertyMap &properties, ModelDataHolder::Filter setFilter)
 {
     objects::TextSet names;
-    for (const auto &[key, property] : properties) {
-        if (accepts(setFilter, property.set))
-            names.insert(platform::fromWide(property.name));
-    }
+    utils::repeatWhileExpressionsAreGivenUp([&] {
+        names.clear();
+        for (const auto &[key, property] : properties) {
+            if (accepts(setFilter, property.set))
+                names.insert(platform::fromWide(property.name));
+        }
+    });
     return names;
 }
 
@@ -89,10 +93,13 @@ void ModelDataHolder::loadStylePropertyNames(platform::StringList &list, int tag
 void ModelDataHolder::loadStyleTypesNames(platform::StringList &list, int tag, Filter typeFilter) const
 {
     objects::TextSet names;
-    for (const auto &[type, styles] : m_styleTypes) {
-        if (accepts(typeFilter, type))
-            names.insert(styles.begin(), styles.end());
-    }
+    utils::repeatWhileExpressionsAreGivenUp([&] {
+        names.clear();
+        for (const auto &[type, styles] : m_styleTypes) {
+            if (accepts(typeFilter, type))
+                names.insert(styles.begin(), styles.end());
+        }
+    });
     addAll(list, names, tag);
 }
 

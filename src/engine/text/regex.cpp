@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace utils {
 namespace {
@@ -38,6 +39,21 @@ struct Steps {
 thread_local Steps *running = nullptr;
 thread_local std::uint64_t givenUp = 0;
 
+/// Makes the steps those of the match under way for as long as it lives.
+class Running {
+public:
+    explicit Running(Steps &steps)
+        : m_outer(std::exchange(running, &steps))
+    {
+    }
+    ~Running() { running = m_outer; }
+    Running(const Running &) = delete;
+    Running &operator=(const Running &) = delete;
+
+private:
+    Steps *m_outer;
+};
+
 } // namespace
 } // namespace utils
 
@@ -57,8 +73,9 @@ namespace utils {
 namespace {
 
 /// An expression may take this many steps at once, and so many more for each character that it is asked to match.
-/// Ordinary expressions take a few steps for each character. A runaway one spends the budget on the first texts, and
-/// then has only the steps of each text: it costs a rule some milliseconds over a whole model.
+/// Ordinary expressions take a few steps for each character, and save the rest up to the initial budget, so that one
+/// text may spend at most the initial budget and its own steps whatever came before. A runaway one spends the budget
+/// on the first texts, and then has only the steps of each text: it costs a rule some milliseconds over a whole model.
 constexpr std::ptrdiff_t initialSteps = 1'000'000;
 constexpr std::ptrdiff_t stepsPerCharacter = 100;
 
@@ -100,23 +117,26 @@ struct Regex::Compiled {
         }
     }
 
-    /// Whether the expression matches the whole range, or with `search` some part of it. Past its budget it throws.
+    /// Whether the expression matches the whole range, or with `search` some part of it. Past its budget, or past the
+    /// memory that Boost allows a match, it throws.
     bool run(Position first, Position last, Position base, Results &found, boost::match_flag_type flags, bool search)
     {
         if (!expression)
             throw std::invalid_argument("Invalid regular expression");
-        stepsLeft += stepsPerCharacter * (last - first + 1);
+        stepsLeft = std::min(stepsLeft, initialSteps) + stepsPerCharacter * (last - first + 1);
         Steps steps{stepsLeft};
-        Steps *const outer = std::exchange(running, &steps);
+        const Running running(steps);
+        Matcher matcher(first, last, found, *expression, flags, base);
         try {
-            Matcher matcher(first, last, found, *expression, flags, base);
             const bool matched = search ? matcher.find() : matcher.match();
-            running = outer;
             stepsLeft -= *steps.taken;
             return matched;
         } catch (const std::exception &) {
-            // Out of steps, or of the memory that Boost allows a match.
-            running = outer;
+            if (*steps.taken <= steps.limit) {
+                // Boost's memory for one match, which a fair expression reaches on a long enough text.
+                stepsLeft -= *steps.taken;
+                throw std::runtime_error("The text is too long for the regular expression");
+            }
             stepsLeft = 0;
             if (!searchText) {
                 expression.reset();
@@ -144,9 +164,14 @@ struct Regex::Compiled {
     std::ptrdiff_t stepsLeft = initialSteps;
 };
 
-std::uint64_t regexesGivenUp()
+void repeatWhileExpressionsAreGivenUp(const std::function<void()> &pass)
 {
-    return givenUp;
+    // Each expression is given up at most once, so this ends.
+    std::uint64_t before = 0;
+    do {
+        before = givenUp;
+        pass();
+    } while (givenUp != before);
 }
 
 Regex::Regex(QString pattern, bool caseSensitive)

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,8 +16,9 @@ enum class RegexOperation : std::uint32_t { Contains = 0, StartsWith = 1, EndsWi
 class WildcardPattern;
 
 /// Matching throws a std::exception for an invalid expression. An expression has a budget of steps that grows with
-/// each text it is asked to match, and throws when it runs out. A regular expression is invalid from then on, so that
-/// it matches no text rather than some; a search text fails only on the texts that it runs out on.
+/// each text it is asked to match, up to a bound, and throws when it runs out. A regular expression is invalid from
+/// then on, so that it matches no text rather than some; a search text fails only on the texts that it runs out on. A
+/// text too long for the memory that the engine allows one match throws, and fails alone.
 class Regex {
 public:
     struct Match {
@@ -53,9 +55,10 @@ private:
     mutable std::unique_ptr<Compiled> m_compiled;       ///< made on first use
 };
 
-/// How many regular expressions this process has given up. A match over many texts that sees the count change starts
-/// again, so that an expression given up part-way matches none of them.
-std::uint64_t regexesGivenUp();
+/// Runs the pass, and again for as long as a regular expression is given up during it, so that the last run keeps
+/// nothing that such an expression found before it was given up. For every pass that matches expressions over many
+/// texts or objects.
+void repeatWhileExpressionsAreGivenUp(const std::function<void()> &pass);
 
 /// Never null, and never throws for an invalid expression. Unless isRegex is set the text is a search text: "?" is any
 /// character, "*" any run, "#" a digit, "@" a letter, a blank any white space; "\?" and "\*" are literal.

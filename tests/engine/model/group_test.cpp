@@ -127,3 +127,31 @@ TEST_F(GroupTest, ARunawayExpressionMatchesNoObjectThatItFoundBeforeItWasGivenUp
     // The group's copy of the rule starts with a budget of its own.
     EXPECT_THAT(Group(*selector).getObjectIds(), ElementsAre(door));
 }
+
+TEST_F(GroupTest, ARuleGivenUpWhileColouringKeepsNoneOfTheObjectsItFound)
+{
+    // Matching finds "ab" and never asks the rule about a door; the colours ask it about every object found.
+    const viewer::ObjectId first = model.addObject({.entity = "IfcWall", .name = "ab", .id = 1});
+    std::vector<viewer::ObjectId> doors{door};
+    for (viewer::ObjectId id = 100; id < 150; ++id)
+        doors.push_back(model.addObject({.entity = "IfcDoor", .name = QString(40, u'a') + "c", .id = id}));
+    reload();
+    const QString runaway = QString("(a*)*").repeated(20) + "b";
+    const auto selector = test::selectorOf("G", rule<Entity>(Operation::Equal, "IfcDoor"),
+                                           rule<predicate::Name>(Operation::RegularExpression, runaway, red));
+    ASSERT_TRUE(rule<predicate::Name>(Operation::RegularExpression, runaway)->evaluate(first).matched);
+
+    const Group group(*selector);
+    EXPECT_THAT(group.getObjectIds(), testing::ElementsAreArray(doors));
+    EXPECT_EQ(group.getObject(door)->getColor(), NoColor);
+}
+
+TEST_F(GroupTest, AFairExpressionGoesOnPastANameTooLongForIt)
+{
+    const viewer::ObjectId first = model.addObject({.entity = "IfcWall", .name = "ab", .id = 1});
+    model.addObject({.entity = "IfcWall", .name = QString(50'000, u'x'), .id = 2});
+    const viewer::ObjectId last = model.addObject({.entity = "IfcWall", .name = "cd", .id = 3});
+    reload();
+    const auto selector = test::selectorOf("G", rule<predicate::Name>(Operation::RegularExpression, "(.)*"));
+    EXPECT_THAT(Group(*selector).getObjectIds(), ElementsAre(first, last, slab, door, wall));
+}

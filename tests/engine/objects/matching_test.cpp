@@ -123,5 +123,24 @@ TEST_F(Matching, AColorFlowsDownFromTheNearestAncestorThatPassesItOn)
     EXPECT_EQ(colors(rules), "rbbr-");
 }
 
+TEST_F(Matching, ARuleGivenUpWhileColouringGivesNoObjectItsColour)
+{
+    // Level order reaches "ab" first, which the rule matches, and then the texts on which it is given up.
+    const ObjectId first = model.addObject({.entity = "Wall", .name = "ab"});
+    ObjectIds costly;
+    for (int i = 0; i < 5; ++i)
+        costly.push_back(model.addObject({.entity = "Door", .name = QString(40, u'a') + "c"}));
+    reload();
+    predicate::Bool rules;
+    addRule(rules, "Door").color.value = Blue;
+    rules.add(
+        test::rule<predicate::Name>(predicate::Operation::RegularExpression, QString("(a*)*").repeated(20) + "b", Red));
+
+    EXPECT_EQ(colors(rules), "--b--");
+    EXPECT_FALSE(host.view.state(first).fill.has_value());
+    for (const ObjectId id : costly)
+        EXPECT_EQ(host.view.state(id).fill, swapRedAndBlue(Blue));
+}
+
 } // namespace
 } // namespace objects

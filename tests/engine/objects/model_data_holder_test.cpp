@@ -58,6 +58,22 @@ TEST_F(ModelData, ListsDistinctNamesInOrdinalOrderFilteredBySet)
     EXPECT_EQ(taken(), "IfcDoor|IfcWall|Wide|north|Wood");
 }
 
+TEST_F(ModelData, AFilterGivenUpPartWayLetsNoNameThrough)
+{
+    // The types come in the order of their texts: the filter takes "Ab", and is given up on the next.
+    model.setType(wall, model.addType("First", "Brick", {}));
+    model.setType(door, model.addType("Second", "Oak", {}));
+    host.texts.set("First", "Ab");
+    host.texts.set("Second", QString(40, u'a') + "c");
+    holder.clearCachedModelData();
+    predicate::PropertyName filter;
+    filter.setOperation(predicate::Operation::RegularExpression);
+    filter.setValue(QString("(a*)*").repeated(20) + "b");
+
+    holder.loadStyleTypesNames(list, 0, &filter);
+    EXPECT_EQ(taken(), "");
+}
+
 TEST_F(ModelData, APropertyChangeRenewsTheValuesAndAModelLoadEverything)
 {
     holder.loadNames(list);

@@ -119,7 +119,7 @@ TEST(Regex, ARunawayExpressionIsGivenUpForGood)
     for (const auto &[pattern, text] : {std::pair{runaway(), QString("Wall")},
                                         {runaway(), QString()},
                                         {empties, QString(30, u'a')},
-                                        {"(a|aa)*c", QString(40, u'a')},
+                                        {"(a|aa)*c", QString(30, u'a')},
                                         {"(.*)(.*)(.*)(.*)(.*)x", QString(200, u'a')}}) {
         const auto regex = expression(pattern);
         EXPECT_TRUE(regex->isValid());
@@ -145,10 +145,38 @@ TEST(Regex, AnOrdinaryExpressionKeepsWorkingOverAWholeModel)
     const auto regex = expression("(.*),(.*),x");
     for (int i = 0; i < 20'000; ++i)
         ASSERT_FALSE(regex->matches(QString(30, u',') + QString::number(i))) << i;
-    EXPECT_TRUE(regex->matches(QString(1000, u',') + "x"));
-    EXPECT_FALSE(regex->search(QString(1000, u',')));
-    EXPECT_EQ(regex->findAll(QString(1000, u',') + "x,,x").size(), 1);
+    EXPECT_TRUE(regex->matches(QString(500, u',') + "x"));
+    EXPECT_FALSE(regex->search(QString(500, u',')));
+    EXPECT_EQ(regex->findAll(QString(500, u',') + "x,,x").size(), 1);
     EXPECT_TRUE(regex->isValid());
+}
+
+TEST(Regex, WhatOneTextMaySpendDoesNotGrowWithTheTextsBefore)
+{
+    // Costs a fresh expression more than its budget; texts that it matched cheaply before leave it no more.
+    const QString costly(250, u'a');
+    const auto fresh = expression("(.*)(.*)(.*)x");
+    EXPECT_THROW(fresh->matches(costly), std::runtime_error);
+    const auto used = expression("(.*)(.*)(.*)x");
+    for (int i = 0; i < 20'000; ++i)
+        ASSERT_FALSE(used->matches(u"ab"));
+    EXPECT_THROW(used->matches(costly), std::runtime_error);
+}
+
+TEST(Regex, ATextBeyondTheEnginesMemoryFailsAloneAndTheExpressionGoesOn)
+{
+    const QString words = QString("ab ").repeated(20'000);
+    for (const auto &[pattern, text] : {std::pair{QString("(.)*"), QString(50'000, u'x')},
+                                        {"(a|b)*", QString(50'000, u'a')},
+                                        {R"((\w|\s)*)", words},
+                                        {R"((\w+ ?)+)", words}}) {
+        const auto regex = expression(pattern);
+        EXPECT_TRUE(regex->matches(u"ab")) << qPrintable(pattern);
+        EXPECT_THROW(regex->matches(text), std::runtime_error) << qPrintable(pattern);
+        EXPECT_TRUE(regex->isValid()) << qPrintable(pattern);
+        EXPECT_TRUE(regex->matches(u"ba")) << qPrintable(pattern);
+        EXPECT_TRUE(regex->matches(QString(10'000, u'b'))) << qPrintable(pattern);
+    }
 }
 
 TEST(Regex, ReplacesAndHighlights)
