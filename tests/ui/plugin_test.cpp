@@ -1,7 +1,9 @@
 // The plug-in object without its window: host buttons, the project entry, load and unload.
+#include "host/project_file.h"
 #include "platform/core/os.h"
 #include "support/files.h"
 #include "ui/end_to_end.h"
+#include "ui/robustness/replaced_export.h"
 
 #include <QDir>
 #include <QImage>
@@ -135,6 +137,42 @@ TEST_F(PluginTest, AnEntryThatCannotBeReadIsKeptUntilTheUserAgreesToReplaceIt)
     ASSERT_TRUE(workspace.open(test::sourcePath("samples/office.ifc")));
     workspace.saveProject(project);
     EXPECT_TRUE(entry().contains("<Selectors/>")) << "the entry belonged to the model that was replaced";
+}
+
+TEST_F(PluginTest, AMarkStillPostedWhenTheHostOpensAnotherProjectStaysWithTheProjectThatWent)
+{
+    openSample();
+    const QString other = test::scratchPath("other.kxf");
+    host::ProjectContent content = host.project;
+    const QByteArray damaged = content.entries["selectors.selectors"] = damagedEntries(entry()).back();
+    host::writeProject(other, content);
+
+    // The window's, and the one that a save leaves when the user keeps the entry in a host that never asks whether
+    // the model may go.
+    const std::vector<std::pair<const char *, std::function<void()>>> marks{
+        {"window", [&] { test::child<QAction>(openMainWindow(), "actionMoveGroupsDown").trigger(); }},
+        {"save",
+         [&] {
+             addGroupOf({objectsOf("IfcDoor")[0]});
+             test::answerBox(QMessageBox::No);
+             workspace.saveProject(other);
+         }},
+    };
+    const test::ReplacedExport neverAsks("can_clear_model", nullptr);
+    for (const auto &[mark, post] : marks) {
+        SCOPED_TRACE(mark);
+        if (mark == std::string_view("save")) {
+            test::answerBox(QMessageBox::Ok);
+            restart();
+        }
+        post();
+        test::answerBox(QMessageBox::Ok);
+        ASSERT_TRUE(workspace.open(other));
+        test::settle();
+        EXPECT_FALSE(host.project.isModified());
+        workspace.saveProject(other);
+        EXPECT_EQ(entry(), damaged);
+    }
 }
 
 TEST_F(PluginTest, AModelLoadThatKeepsTheGroupsRecomputesThemWithoutAWindow)
