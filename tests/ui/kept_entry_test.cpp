@@ -19,10 +19,11 @@ protected:
         host::ProjectContent content = host::readContent(test::binaryPath("samples/office.kxf"));
         const QByteArray sound = content.entries.at(entryName);
         // One cut short, and one of a newer version.
-        for (const auto &[path, entry] : {std::pair{&projectA, &entryA}, {&projectB, &entryB}}) {
-            *entry = path == &projectA ? sound.left(900) : QByteArray(sound).replace("Version=\"1\"", "Version=\"2\"");
-            content.entries[entryName] = *entry;
-            host::writeProject(*path, content);
+        entryA = sound.left(900);
+        entryB = QByteArray(sound).replace("Version=\"1\"", "Version=\"2\"");
+        for (const auto &[path, entry] : {std::pair{projectA, entryA}, {projectB, entryB}}) {
+            content.entries[entryName] = entry;
+            host::writeProject(path, content);
         }
         window.show();
         workspace.loadPlugin(test::binaryPath("plugins/pentrova.so"), &window);

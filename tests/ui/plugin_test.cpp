@@ -147,24 +147,21 @@ TEST_F(PluginTest, AMarkStillPostedWhenTheHostOpensAnotherProjectStaysWithThePro
     const QByteArray damaged = content.entries["selectors.selectors"] = damagedEntries(entry()).back();
     host::writeProject(other, content);
 
-    // The window's, and the one that a save leaves when the user keeps the entry in a host that never asks whether
-    // the model may go.
+    const test::ReplacedExport neverAsks("can_clear_model", nullptr);
     const std::vector<std::pair<const char *, std::function<void()>>> marks{
         {"window", [&] { test::child<QAction>(openMainWindow(), "actionMoveGroupsDown").trigger(); }},
+        // Left by a save in which the user keeps the entry, in a host that never asks whether the model may go.
         {"save",
          [&] {
+             test::answerBox(QMessageBox::Ok);
+             restart();
              addGroupOf({objectsOf("IfcDoor")[0]});
              test::answerBox(QMessageBox::No);
              workspace.saveProject(other);
          }},
     };
-    const test::ReplacedExport neverAsks("can_clear_model", nullptr);
     for (const auto &[mark, post] : marks) {
         SCOPED_TRACE(mark);
-        if (mark == std::string_view("save")) {
-            test::answerBox(QMessageBox::Ok);
-            restart();
-        }
         post();
         test::answerBox(QMessageBox::Ok);
         ASSERT_TRUE(workspace.open(other));
