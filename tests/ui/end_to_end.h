@@ -65,7 +65,8 @@ bool isEnabled(const QWidget &form, const QString &action);
 /// Whatever the window shows, or would show in a tip or a menu, that is still a text key.
 QStringList rawKeysIn(QWidget &window);
 
-/// Fails the test when a modal dialog waits for an answer for 10 seconds, and closes it, so that the test goes on.
+/// Fails the test when a modal dialog has waited 10 seconds or more for an answer, and closes it so that the test
+/// goes on.
 class UnansweredDialogs {
 public:
     UnansweredDialogs();
