@@ -48,7 +48,9 @@ public:
     void get_plugin_info(viewer::PluginInfo *info) override;
     void on_plugin_load(viewer::PluginId id, bool flag, QWidget *hostWindow) override;
     void on_plugin_unload() override;
+    /// Asks first about groups that the user kept out of the save that the host has just made.
     bool on_can_clear_model() override;
+    void on_model_clear() override;
     void on_selection_change() override;
     void on_context_menu() override;
     void on_property_change() override;
@@ -117,7 +119,8 @@ private:
     /// The project's entry while it cannot be read.
     struct UnreadEntry {
         QByteArray content;
-        bool groupsChanged = false; ///< since the entry was read
+        bool groupsChanged = false;      ///< since the entry was read
+        bool savedWithoutGroups = false; ///< the host took the project for saved, and has not been told otherwise yet
     };
 
     void loadSettings();
@@ -128,6 +131,8 @@ private:
     void refreshCaption();
     /// The entry that could not be read, unless the user agrees to replace it with the groups.
     QByteArray entryToSave();
+    /// Drops the kept entry and whatever is still posted for the project that the host lets go.
+    void forgetProject();
     /// Runs what replaces or recomputes the groups. The main window follows even when it fails, before that is
     /// reported.
     void followModelChange(const std::function<void()> &update);

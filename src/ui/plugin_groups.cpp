@@ -60,6 +60,11 @@ void Plugin::updateGroupObjects()
 
 bool Plugin::on_can_clear_model()
 {
+    // Before the editors' question, whose Yes closes them: this one changes nothing.
+    if (m_unreadEntry && m_unreadEntry->savedWithoutGroups &&
+        !gui_utils::askYesNoWarning(hostWindow(), "message.DiscardGroupsKeptOutOfProject", {},
+                                    gui_utils::DefaultAnswer::No))
+        return false;
     if (m_form && !m_form->canCloseEditors(hostWindow()))
         return false;
     if (m_form)

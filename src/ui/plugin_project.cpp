@@ -8,6 +8,8 @@
 #include "ui/main_window/form_pentrova.h"
 #include "ui/plugin.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr const char16_t *entryName = u"selectors.selectors";
@@ -25,8 +27,8 @@ bool Plugin::on_model_load_v2(bool)
     on_model_load();
     followModelChange([this] {
         if (!viewer::file_was_added(pluginId())) {
+            forgetProject();
             setDocument(std::make_unique<SelectorsFile>());
-            m_unreadEntry.reset();
         }
         m_modelData.clearCachedModelData();
         // A project that is only added to the model must not replace the user's groups.
@@ -66,7 +68,12 @@ void Plugin::on_model_save_v2()
         return;
     if (m_unreadEntry && m_unreadEntry->groupsChanged) {
         // The host takes its project for saved once this returns, but the user's groups are not in it.
-        platform::post(&m_afterHostCall, [this] { viewerDataWasChanged(true); });
+        m_unreadEntry->savedWithoutGroups = true;
+        platform::post(&m_afterHostCall, [this] {
+            if (m_unreadEntry)
+                m_unreadEntry->savedWithoutGroups = false;
+            viewerDataWasChanged(true);
+        });
     } else {
         dataWasChanged(false);
     }
@@ -75,7 +82,8 @@ void Plugin::on_model_save_v2()
 QByteArray Plugin::entryToSave()
 {
     if (m_unreadEntry && m_unreadEntry->groupsChanged &&
-        gui_utils::askYesNoWarning(hostWindow(), "message.ReplaceUnreadableProjectEntry"))
+        gui_utils::askYesNoWarning(hostWindow(), "message.ReplaceUnreadableProjectEntry", {},
+                                   gui_utils::DefaultAnswer::No))
         m_unreadEntry.reset();
     if (m_unreadEntry)
         return m_unreadEntry->content;
@@ -96,6 +104,19 @@ bool Plugin::saveGroupsToKXF(KXFWriter &writer)
         gui_utils::showException(hostWindow(), std::current_exception());
     }
     return false;
+}
+
+void Plugin::on_model_clear()
+{
+    forgetProject();
+}
+
+void Plugin::forgetProject()
+{
+    QCoreApplication::removePostedEvents(&m_afterHostCall, QEvent::MetaCall);
+    if (m_form)
+        m_form->dropPostedMarks();
+    m_unreadEntry.reset();
 }
 
 void Plugin::viewerDataWasChanged(bool changed)

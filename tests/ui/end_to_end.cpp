@@ -142,10 +142,25 @@ QStringList rawKeysIn(QWidget &window)
         R"(\b(text|message|column|operation|extension|button|label|form|ribbon|grid|common|warning)\.[A-Za-z]{2})"));
 }
 
+UnansweredDialogs::UnansweredDialogs()
+{
+    QObject::connect(&m_timer, &QTimer::timeout, [this] { check(); });
+    m_timer.start(10'000);
+}
+
+void UnansweredDialogs::check()
+{
+    QWidget *dialog = QApplication::activeModalWidget();
+    if (dialog && dialog == m_waiting) {
+        ADD_FAILURE() << "Nobody answered: " << dialog->windowTitle().toStdString() << ": "
+                      << dialog->property("text").toString().toStdString();
+        static_cast<QDialog *>(dialog)->reject();
+    }
+    m_waiting = dialog;
+}
+
 EndToEnd::EndToEnd()
 {
-    QObject::connect(&m_watchdog, &QTimer::timeout, [this] { closeUnansweredDialog(); });
-    m_watchdog.start(10'000);
     hostWindow.show();
     restart();
 }
@@ -155,17 +170,6 @@ EndToEnd::~EndToEnd()
     workspace.unloadPlugin();
     // Crashes if the module left anything in Qt's queue.
     settle();
-}
-
-void EndToEnd::closeUnansweredDialog()
-{
-    QWidget *dialog = QApplication::activeModalWidget();
-    if (dialog && dialog == m_waitingDialog) {
-        ADD_FAILURE() << "Nobody answered: " << dialog->windowTitle().toStdString() << ": "
-                      << dialog->property("text").toString().toStdString();
-        static_cast<QDialog *>(dialog)->reject();
-    }
-    m_waitingDialog = dialog;
 }
 
 void EndToEnd::openSample()

@@ -65,6 +65,19 @@ bool isEnabled(const QWidget &form, const QString &action);
 /// Whatever the window shows, or would show in a tip or a menu, that is still a text key.
 QStringList rawKeysIn(QWidget &window);
 
+/// Fails the test when a modal dialog has waited 10 seconds or more for an answer, and closes it so that the test
+/// goes on.
+class UnansweredDialogs {
+public:
+    UnansweredDialogs();
+
+private:
+    void check();
+
+    QTimer m_timer;
+    QPointer<QWidget> m_waiting;
+};
+
 /// Starts with the module loaded and no model. A dialog that nobody answers fails the test and is closed.
 class EndToEnd : public testing::Test {
 protected:
@@ -88,10 +101,7 @@ protected:
     host::Host &host = workspace.host;
 
 private:
-    void closeUnansweredDialog();
-
-    QTimer m_watchdog;
-    QPointer<QWidget> m_waitingDialog;
+    UnansweredDialogs m_unanswered;
 };
 
 } // namespace test

@@ -1,7 +1,9 @@
 // The plug-in object without its window: host buttons, the project entry, load and unload.
+#include "host/project_file.h"
 #include "platform/core/os.h"
 #include "support/files.h"
 #include "ui/end_to_end.h"
+#include "ui/robustness/replaced_export.h"
 
 #include <QDir>
 #include <QImage>
@@ -135,6 +137,39 @@ TEST_F(PluginTest, AnEntryThatCannotBeReadIsKeptUntilTheUserAgreesToReplaceIt)
     ASSERT_TRUE(workspace.open(test::sourcePath("samples/office.ifc")));
     workspace.saveProject(project);
     EXPECT_TRUE(entry().contains("<Selectors/>")) << "the entry belonged to the model that was replaced";
+}
+
+TEST_F(PluginTest, AMarkStillPostedWhenTheHostOpensAnotherProjectStaysWithTheProjectThatWent)
+{
+    openSample();
+    const QString other = test::scratchPath("other.kxf");
+    host::ProjectContent content = host.project;
+    const QByteArray damaged = content.entries["selectors.selectors"] = damagedEntries(entry()).back();
+    host::writeProject(other, content);
+
+    const test::ReplacedExport neverAsks("can_clear_model", nullptr);
+    const std::vector<std::pair<const char *, std::function<void()>>> marks{
+        {"window", [&] { test::child<QAction>(openMainWindow(), "actionMoveGroupsDown").trigger(); }},
+        // Left by a save in which the user keeps the entry, in a host that never asks whether the model may go.
+        {"save",
+         [&] {
+             test::answerBox(QMessageBox::Ok);
+             restart();
+             addGroupOf({objectsOf("IfcDoor")[0]});
+             test::answerBox(QMessageBox::No);
+             workspace.saveProject(other);
+         }},
+    };
+    for (const auto &[mark, post] : marks) {
+        SCOPED_TRACE(mark);
+        post();
+        test::answerBox(QMessageBox::Ok);
+        ASSERT_TRUE(workspace.open(other));
+        test::settle();
+        EXPECT_FALSE(host.project.isModified());
+        workspace.saveProject(other);
+        EXPECT_EQ(entry(), damaged);
+    }
 }
 
 TEST_F(PluginTest, AModelLoadThatKeepsTheGroupsRecomputesThemWithoutAWindow)

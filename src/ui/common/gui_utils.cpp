@@ -48,9 +48,10 @@ bool askYesNoQuestion(QWidget *owner, const char *key, const QString &text1, con
     return show(owner, "text.Question", MB_YESNO | MB_ICONQUESTION, key, text1, text2) == IDYES;
 }
 
-bool askYesNoWarning(QWidget *owner, const char *key, const QString &text)
+bool askYesNoWarning(QWidget *owner, const char *key, const QString &text, DefaultAnswer defaultAnswer)
 {
-    return show(owner, "text.Warning", MB_YESNO | MB_ICONWARNING, key, text) == IDYES;
+    const unsigned defaultButton = defaultAnswer == DefaultAnswer::No ? MB_DEFBUTTON2 : 0;
+    return show(owner, "text.Warning", MB_YESNO | MB_ICONWARNING | defaultButton, key, text) == IDYES;
 }
 
 QString getDialogCaptionPrefix()

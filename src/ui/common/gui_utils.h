@@ -19,7 +19,11 @@ void showException(QWidget *owner, const std::exception_ptr &error);
 void showWarning(QWidget *owner, const char *key, const QString &text = {});
 /// True only for Yes.
 bool askYesNoQuestion(QWidget *owner, const char *key, const QString &text1 = {}, const QString &text2 = {});
-bool askYesNoWarning(QWidget *owner, const char *key, const QString &text = {});
+
+/// The button that Enter presses: No where Yes would lose the user's data.
+enum class DefaultAnswer { Yes, No };
+bool askYesNoWarning(QWidget *owner, const char *key, const QString &text = {},
+                     DefaultAnswer defaultAnswer = DefaultAnswer::Yes);
 
 /// The plug-in's name and " - "; empty when it has no name.
 QString getDialogCaptionPrefix();

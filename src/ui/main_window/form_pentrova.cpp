@@ -95,10 +95,16 @@ void TformPentrova::post(std::initializer_list<Message> messages)
         if (!m_posted.insert(message).second)
             continue;
         platform::post(this, [this, message] {
-            m_posted.erase(message);
-            WndProc(message);
+            if (m_posted.erase(message) != 0)
+                WndProc(message);
         });
     }
+}
+
+void TformPentrova::dropPostedMarks()
+{
+    for (const Message mark : {Message::DataChanged, Message::ViewerDataChanged, Message::PluginDataChanged})
+        m_posted.erase(mark);
 }
 
 void TformPentrova::WndProc(Message message)

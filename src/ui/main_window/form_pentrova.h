@@ -63,6 +63,8 @@ public:
 
     /// A message that is still waiting is not posted again.
     void post(std::initializer_list<Message> messages);
+    /// The marks of unsaved data that are still waiting are meant for groups that have gone.
+    void dropPostedMarks();
 
     /// The groups were replaced or recomputed.
     void onModelLoad();

@@ -7,6 +7,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace test {
 namespace {
@@ -23,18 +24,38 @@ void onNext(std::function<void(Dialog &)> answer)
     });
 }
 
-} // namespace
-
-std::shared_ptr<const SeenBox> answerBox(QMessageBox::StandardButton button)
+/// Answers the first box, and leaves the rest to the boxes that follow it.
+void answerInTurn(std::vector<std::pair<QMessageBox::StandardButton, std::shared_ptr<SeenBox>>> answers)
 {
-    auto seen = std::make_shared<SeenBox>();
-    onNext<QMessageBox>([seen, button](QMessageBox &box) {
-        *seen = {true, box.windowTitle(), box.text(), box.icon()};
+    if (answers.empty())
+        return;
+    onNext<QMessageBox>([answers = std::move(answers)](QMessageBox &box) {
+        const auto &[button, seen] = answers.front();
+        *seen = {true, box.windowTitle(), box.text(), box.icon(), box.standardButton(box.defaultButton())};
+        answerInTurn({answers.begin() + 1, answers.end()});
         if (QAbstractButton *found = box.button(button))
             return found->click();
         ADD_FAILURE() << "No such button in the box: " << box.text().toStdString();
         box.hide();
     });
+}
+
+} // namespace
+
+std::shared_ptr<const SeenBox> answerBox(QMessageBox::StandardButton button)
+{
+    return answerBoxes({button}).front();
+}
+
+std::vector<std::shared_ptr<const SeenBox>> answerBoxes(const std::vector<QMessageBox::StandardButton> &buttons)
+{
+    std::vector<std::pair<QMessageBox::StandardButton, std::shared_ptr<SeenBox>>> answers;
+    std::vector<std::shared_ptr<const SeenBox>> seen;
+    for (const QMessageBox::StandardButton button : buttons) {
+        answers.emplace_back(button, std::make_shared<SeenBox>());
+        seen.push_back(answers.back().second);
+    }
+    answerInTurn(std::move(answers));
     return seen;
 }
 
