@@ -74,6 +74,13 @@ TEST(DateTime, ReadsWhatAUserWritesInTheFormat)
         {"15 Jul " + thisYear + " 8:30", "d MMM yy", {{year, 7, 15}, {8, 30}}},
         {"15.07.2023 soon", "dd.MM.yyyy", {}},
         {"15.13.2023", "dd.MM.yyyy", {}},
+        {"5.7.-23", "d.M.yy", {}},
+        {"5.7.+23", "d.M.yy", {}},
+        {"05.07.-2023", "dd.MM.yyyy", {}},
+        {"05.07.+2023", "dd.MM.yyyy", {}},
+        {"-2023-07-05", "yyyy-MM-dd", {}},
+        {"+2023-07-05", "yyyy-MM-dd", {}},
+        {"2023 - 7 - 5", "yyyy-MM-dd", {{2023, 7, 5}, {}}},
     };
     for (const auto &[text, format, moment] : cases)
         EXPECT_EQ(readDateTime(text, format, QLocale::c()), moment) << text.toStdString();
