@@ -115,7 +115,7 @@ TEST(ReplaceFile, FollowsALinkAndKeepsPermissions)
     EXPECT_EQ(QFile::permissions(target), permissions);
 }
 
-TEST(ReplaceFile, AFullDiskLeavesTheOldFileAndNothingElse)
+TEST(ReplaceFile, AWriteCutShortIsNamedAndLeavesTheOldFileAndNothingElse)
 {
     const QString path = test::scratchPath("file");
     test::writeFile(path, "old");
@@ -123,10 +123,26 @@ TEST(ReplaceFile, AFullDiskLeavesTheOldFileAndNothingElse)
         const test::FileSizeLimit limit(10);
         QString error;
         EXPECT_FALSE(replaceFile(path, QByteArray(size, 'x'), &error));
-        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(error, qt_error_string(EFBIG));
     }
     EXPECT_EQ(test::readFile(path), "old");
     EXPECT_EQ(QDir(test::scratchPath()).entryList(QDir::Files | QDir::Hidden), QStringList{"file"});
+}
+
+TEST(ReplaceFile, AFullDiskIsNamed)
+{
+    const test::FullDisk disk(64 * 1024);
+    if (disk.folder().isEmpty())
+        GTEST_SKIP() << "no file system of the test's own can be mounted here";
+    const QString path = disk.folder() + "/file";
+    test::writeFile(path, "old");
+    for (const int size : {100'000, 10'000'000}) {
+        QString error;
+        EXPECT_FALSE(replaceFile(path, QByteArray(size, 'x'), &error));
+        EXPECT_EQ(error, qt_error_string(ENOSPC)) << size;
+    }
+    EXPECT_EQ(test::readFile(path), "old");
+    EXPECT_EQ(QDir(disk.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"file"});
 }
 
 } // namespace

@@ -176,10 +176,17 @@ bool replaceFile(const QString &path, QByteArrayView content, QString *error)
         return false;
     };
 
-    // Qt 6.4's commit() ignores a failure of its own flush and sync, so both are done and checked here.
-    if (!file.open(QIODevice::WriteOnly) || file.write(content.data(), content.size()) != content.size() ||
-        !file.flush())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail(file.errorString());
+    // Qt records no error for a write that is cut short, as on a full disk; the call that refuses the rest tells why.
+    for (qsizetype done = 0; done < content.size();) {
+        const ssize_t step = write(file.handle(), content.data() + done, std::size_t(content.size() - done));
+        if (step > 0)
+            done += step;
+        else if (step == 0 || errno != EINTR)
+            return fail(qt_error_string(step == 0 ? EIO : errno));
+    }
+    // Qt 6.4's commit() ignores a failure of its own sync.
     if (fsync(file.handle()) != 0 && errno != EINVAL)
         return fail(qt_error_string(errno));
     return file.commit() || fail(file.errorString());
