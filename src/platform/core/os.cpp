@@ -57,6 +57,7 @@ off_t endOf(const struct flock &lock)
     return lock.l_len == 0 ? ShareRoles * MarkRange : lock.l_start - ShareMarks + lock.l_len;
 }
 
+/// Impossible where the file system or another program's lock leaves no mark to take: the open claims nothing then.
 enum class Marking { Marked, Refused, Impossible };
 
 Marking mark(int descriptor, ShareRole role, bool readable)
