@@ -32,14 +32,6 @@ protected:
     void hideEvent(QHideEvent * /*event*/) override { platform::post(this, OnCloseUp); }
 };
 
-/// Today for a text that is no date.
-QDate readDate(const QString &text)
-{
-    const QLocale locale;
-    const QDate date = platform::readDateTime(text, locale.dateFormat(QLocale::ShortFormat), locale).date();
-    return date.isValid() ? date : QDate::currentDate();
-}
-
 } // namespace
 
 bool TPlan::selectedCellHasEditor() const
@@ -120,7 +112,8 @@ QWidget *TPlan::prepareEditor(const QString &text, TEditorValue &initial)
             m_datePicker->setCalendarPopup(true);
             m_datePicker->setCalendarWidget(calendar);
         }
-        m_datePicker->setDate(readDate(text));
+        m_datePicker->setDate(platform::readDateOrToday(text, QLocale().dateFormat(QLocale::ShortFormat), QLocale(),
+                                                        m_datePicker->minimumDate(), m_datePicker->maximumDate()));
         m_datePicker->setSelectedSection(m_datePicker->sectionAt(0));
         initial.date = platform::toDayNumber(m_datePicker->date());
         return m_datePicker;

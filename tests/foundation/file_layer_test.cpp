@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 using test::readFile;
@@ -138,6 +139,31 @@ TEST(FileLayer, SharesAFileWithOtherProcesses)
     EXPECT_EXIT(inAnotherProcess(), testing::ExitedWithCode(0), "");
     qvfl_close(reader);
     EXPECT_EXIT(std::_Exit(qvfl_sopen(path, QVFL_RDWR, QVFL_DENYNO) >= 0 ? 0 : 1), testing::ExitedWithCode(0), "");
+}
+
+TEST(FileLayer, AnotherProgramsRecordLockRefusesNoOpen)
+{
+    const QString path = scratchPath("file");
+    writeFile(path, "abc");
+    // Over the whole file, as databases take one, or over its bytes alone; the opens are another process's.
+    for (const auto &[type, length] : {std::pair<short, off_t>{F_RDLCK, 0}, {F_WRLCK, 0}, {F_WRLCK, 3}}) {
+        const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+        struct flock lock {};
+        lock.l_type = type;
+        lock.l_whence = SEEK_SET;
+        lock.l_len = length;
+        ASSERT_EQ(fcntl(descriptor, F_SETLK, &lock), 0);
+        const auto opensEachWay = [&] {
+            const bool reads = qvfl_close(qvfl_sopen(path, QVFL_RDONLY, QVFL_DENYNO));
+            const bool writes = qvfl_close(qvfl_sopen(path, QVFL_WRONLY, QVFL_DENYNO));
+            const int reader = qvfl_sopen(path, QVFL_RDWR, QVFL_DENYWR);
+            // Where the lock leaves the marks free, the opens' own shares still refuse.
+            const bool shares = length == 0 || qvfl_sopen(path, QVFL_WRONLY, QVFL_DENYNO) < 0;
+            std::_Exit(reads && writes && qvfl_close(reader) && shares ? 0 : 1);
+        };
+        EXPECT_EXIT(opensEachWay(), testing::ExitedWithCode(0), "") << type << ' ' << length;
+        ::close(descriptor);
+    }
 }
 
 TEST(FileLayer, AFileInUseIsNotTruncated)

@@ -115,13 +115,15 @@ TEST(Ifc, KeepsEveryProductWhateverItsRelations)
 
 TEST(Ifc, DecodesTexts)
 {
-    const std::pair<std::string, QString> cases[] = {{R"(it''s /* kept */ ;)", "it's /* kept */ ;"},
-                                                     {R"(\X\E9\X2\0141D83DDE00\X0\\X4\0001F600\X0\)", "éŁ😀😀"},
-                                                     {R"(\S\d\S\''\S\'x\PB\\S\#)", "ä§§xŁ"},
-                                                     {R"(a\\X\\b C:\dir\)", R"(a\X\b C:\dir\)"},
-                                                     {"wrap\r\nped \\X2\\00\nE9\\X0\\", "wrapped é"},
-                                                     {"Łódź", "Łódź"},
-                                                     {"caf\xE9", "café"}};
+    const std::pair<std::string, QString> cases[] = {
+        {R"(it''s /* kept */ ;)", "it's /* kept */ ;"},
+        {R"(\X\E9\X2\0141D83DDE00\X0\\X4\0001F600\X0\)", "éŁ😀😀"},
+        {R"(\S\d\S\''\S\'x\PB\\S\#)", "ä§§xŁ"},
+        {R"(a\\X\\b C:\dir\)", R"(a\X\b C:\dir\)"},
+        {"wrap\r\nped \\X2\\00\nE9\\X0\\", "wrapped é"},
+        {"Łódź", "Łódź"},
+        {"caf\xE9", "café"},
+        {R"(\X2\D83D0041DE00D83D\X0\\X4\0000DC00\X0\)", "\uFFFDA\uFFFD\uFFFD\uFFFD"}};
     for (const auto &[written, meant] : cases) {
         const Model model = modelOf("#1 = /* it's */ IFCWA\nLL('g', $, '" + written + "');");
         EXPECT_EQ(fromWide(model.objects().at(0).name), meant);
@@ -143,6 +145,15 @@ TEST(Ifc, NamesTheFileAndLineOfAFault)
          "line 5: a number is too large"},
         {fileOf("#1=IFCWALL('g',(IFCREAL(-1.E999)));"), "line 4: a number is too large"},
         {fileOf("#1=IFCWALL(1" + std::string(400, '0') + ".);"), "line 4: a number is too large"},
+        {fileOf("#1=IFCWALL('g');\n#2=IFCWALL('g',(IFCREAL(-INF)));"), "line 5: a number is malformed"},
+        {fileOf("#1=IFCWALL('g',+Infinity);"), "line 4: a number is malformed"},
+        {fileOf("#1=IFCWALL('g',-NaN);"), "line 4: a number is malformed"},
+        {fileOf("#1=IFCWALL('g',+NAN);"), "line 4: a number is malformed"},
+        {fileOf("#1=IFCWALL('g',1.5.3);"), "line 4: a number is malformed"},
+        {fileOf("#1=IFCWALL('g',1E5X);"), "line 4: a number is malformed"},
+        {fileOf("#1=IFCWALL('g',1.E);"), "line 4: a number is malformed"},
+        {fileOf("#1=IFCWALL('g',+-1);"), "line 4: a number is malformed"},
+        {fileOf("#1=IFCWALL('g',-.);"), "line 4: a number is malformed"},
         {fileOf("#1=IFCWALL('g');\n#2=IFCWALL('a\\X2\\0000\\X0\\b');"), "line 5: a text holds a null character"},
         {fileOf("#1=IFCWALL('a\\X4\\0001F60000000000\\X0\\');"), "line 4: a text holds a null character"},
         {fileOf("#1=IFCWALL('a\\X\\00');"), "line 4: a text holds a null character"},

@@ -1,8 +1,11 @@
 #include "host/probe.h"
 #include "platform/core/error.h"
+#include "support/files.h"
 #include "support/test.h"
 
 #include <QRegularExpression>
+
+#include <random>
 
 #include <dlfcn.h>
 
@@ -107,6 +110,23 @@ TEST_F(HostWorkspace, KeepsTheOldFileAndTheChangeMarkWhenSavingFails)
     EXPECT_THAT([&] { workspace.saveProject(project); }, failsNaming(project));
     EXPECT_EQ(test::readFile(project), "old");
     EXPECT_TRUE(workspace.isModified());
+}
+
+TEST_F(HostWorkspace, SavingOnAFullDiskSaysSo)
+{
+    const test::FullDisk disk(4096);
+    if (disk.folder().isEmpty())
+        GTEST_SKIP() << "no file system of the test's own can be mounted here";
+    workspace.open(wallFile("a.ifc"));
+    std::mt19937 random(1);
+    QByteArray noise;
+    for (int i = 0; i < 20'000; ++i)
+        noise += char('a' + random() % 26);
+    workspace.host.project.entries["noise"] = noise;
+    const QString path = disk.folder() + "/project.kxf";
+    EXPECT_THAT([&] { workspace.saveProject(path); },
+                testing::ThrowsMessage<platform::Error>(
+                    testing::StrEq((path + " cannot be written: " + qt_error_string(ENOSPC) + ".").toStdString())));
 }
 
 TEST_F(HostWorkspace, SampleListsOnlyObjectsOfTheSampleBuilding)

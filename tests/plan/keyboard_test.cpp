@@ -132,6 +132,20 @@ TEST_F(PlanEditors, ClosingTheCalendarConfirmsTheDate)
     EXPECT_FALSE(plan.ActiveEditor());
 }
 
+TEST_F(PlanEditors, ADateThatThePickerCannotShowStartsAtToday)
+{
+    use(etDateTime);
+    QLocale::setDefault(QLocale("pl_PL"));
+    for (const char *text : {"1.01.1000", "1.01.10000", "soon"}) {
+        schedule.tasks[3].text = text;
+        pressKey(Qt::Key_Return);
+        auto *picker = qobject_cast<QDateEdit *>(plan.ActiveEditor());
+        ASSERT_TRUE(picker);
+        EXPECT_EQ(picker->date(), QDate::currentDate()) << text;
+        pressKey(Qt::Key_Escape);
+    }
+}
+
 TEST_F(PlanEditors, ARefusedValueHoldsSelectionAndScrolling)
 {
     accepts = false;

@@ -74,6 +74,13 @@ TEST(DateTime, ReadsWhatAUserWritesInTheFormat)
         {"15 Jul " + thisYear + " 8:30", "d MMM yy", {{year, 7, 15}, {8, 30}}},
         {"15.07.2023 soon", "dd.MM.yyyy", {}},
         {"15.13.2023", "dd.MM.yyyy", {}},
+        {"5.7.-23", "d.M.yy", {}},
+        {"5.7.+23", "d.M.yy", {}},
+        {"05.07.-2023", "dd.MM.yyyy", {}},
+        {"05.07.+2023", "dd.MM.yyyy", {}},
+        {"-2023-07-05", "yyyy-MM-dd", {}},
+        {"+2023-07-05", "yyyy-MM-dd", {}},
+        {"2023 - 7 - 5", "yyyy-MM-dd", {{2023, 7, 5}, {}}},
     };
     for (const auto &[text, format, moment] : cases)
         EXPECT_EQ(readDateTime(text, format, QLocale::c()), moment) << text.toStdString();
@@ -108,7 +115,7 @@ TEST(ReplaceFile, FollowsALinkAndKeepsPermissions)
     EXPECT_EQ(QFile::permissions(target), permissions);
 }
 
-TEST(ReplaceFile, AFullDiskLeavesTheOldFileAndNothingElse)
+TEST(ReplaceFile, AWriteCutShortIsNamedAndLeavesTheOldFileAndNothingElse)
 {
     const QString path = test::scratchPath("file");
     test::writeFile(path, "old");
@@ -116,10 +123,26 @@ TEST(ReplaceFile, AFullDiskLeavesTheOldFileAndNothingElse)
         const test::FileSizeLimit limit(10);
         QString error;
         EXPECT_FALSE(replaceFile(path, QByteArray(size, 'x'), &error));
-        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(error, qt_error_string(EFBIG));
     }
     EXPECT_EQ(test::readFile(path), "old");
     EXPECT_EQ(QDir(test::scratchPath()).entryList(QDir::Files | QDir::Hidden), QStringList{"file"});
+}
+
+TEST(ReplaceFile, AFullDiskIsNamed)
+{
+    const test::FullDisk disk(64 * 1024);
+    if (disk.folder().isEmpty())
+        GTEST_SKIP() << "no file system of the test's own can be mounted here";
+    const QString path = disk.folder() + "/file";
+    test::writeFile(path, "old");
+    for (const int size : {100'000, 10'000'000}) {
+        QString error;
+        EXPECT_FALSE(replaceFile(path, QByteArray(size, 'x'), &error));
+        EXPECT_EQ(error, qt_error_string(ENOSPC)) << size;
+    }
+    EXPECT_EQ(test::readFile(path), "old");
+    EXPECT_EQ(QDir(disk.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"file"});
 }
 
 } // namespace

@@ -17,9 +17,8 @@ QV_date_picker::QV_date_picker(QWidget *parent)
 
 void QV_date_picker::setEditorValue(const QString &text, const QFont &font)
 {
-    const QDate date = platform::readDateTime(text, displayFormat(), locale()).date();
     setFont(font);
-    setDate(date.isValid() ? date : QDate::currentDate());
+    setDate(platform::readDateOrToday(text, displayFormat(), locale(), minimumDate(), maximumDate()));
 }
 
 void QV_date_picker::DoEnter()

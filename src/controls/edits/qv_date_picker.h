@@ -24,7 +24,7 @@ public:
     void return_contents() override { setDateTime(m_saved); }
 
     QString editorText() const override { return text(); }
-    /// A text that is no date gives today.
+    /// A text that is no date, or a date outside the picker's range, gives today.
     void setEditorValue(const QString &text, const QFont &font) override;
 
     void DoEnter() override;

@@ -9,6 +9,8 @@
 
 #include <QFileInfo>
 
+#include <optional>
+
 namespace library {
 namespace {
 
@@ -37,15 +39,17 @@ void Library<Item>::exportItems(const QString &archivePath, const std::set<const
         if (QString reason; !item->saveToStream(documents[fileNameFor(item->guid).toUtf8()], &reason))
             throw model::CantWriteFileError(archivePath, reason);
     }
+    std::optional<Zip_Write_File> archive;
     try {
-        Zip_Write_File archive(archivePath, /*create=*/true);
+        archive.emplace(archivePath, /*create=*/true);
         for (const auto &[entryName, document] : documents) {
-            archive.begin_write_file(entryName.constData());
-            archive.write_file(document.constData(), document.size());
+            archive->begin_write_file(entryName.constData());
+            archive->write_file(document.constData(), document.size());
         }
-        archive.close();
+        archive->close();
     } catch (const std::runtime_error &failure) {
-        throw model::CantWriteFileError(archivePath, platform::messageOf(failure));
+        const QString reason = archive ? archive->failure_reason() : QString();
+        throw model::CantWriteFileError(archivePath, reason.isEmpty() ? platform::messageOf(failure) : reason);
     }
 }
 

@@ -86,11 +86,12 @@ bool Zip_Write_File::finish()
 
     if (!hasEntries(archive.get())) {
         // libzip would delete the file. An empty archive is just the record that ends the directory.
-        m_failed = !platform::replaceFile(m_path, QByteArray("PK\5\6").leftJustified(22, '\0'));
+        m_failed = !platform::replaceFile(m_path, QByteArray("PK\5\6").leftJustified(22, '\0'), &m_reason);
     } else if (zip_close(archive.get()) == 0) {
         std::ignore = archive.release();
     } else {
         m_failed = true;
+        m_reason = QString::fromUtf8(zip_error_strerror(zip_get_error(archive.get())));
     }
     return !m_failed;
 }

@@ -36,6 +36,8 @@ public:
 
     /// Writes the archive. Throws "zipClose", also when an earlier write failed; an old file then stays as it was.
     void close();
+    /// Why writing the archive failed, such as a full disk, in the system's or libzip's words; empty when unknown.
+    const QString &failure_reason() const { return m_reason; }
 
 private:
     bool finish();
@@ -46,6 +48,7 @@ private:
     Zip_Archive_Handle m_archive; ///< reads from the spool
     std::int64_t m_openEntry = -1;
     bool m_failed = false;
+    QString m_reason;
 };
 
 /// Copies an entry's content, without its date and attributes. False, adding nothing, when it is missing or unreadable.

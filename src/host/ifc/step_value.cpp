@@ -15,16 +15,33 @@ bool skip(std::string_view &text, std::string_view prefix)
     return found;
 }
 
-/// Takes code points of so many hexadecimal digits each, at most `limit` of them.
+/// Takes codes of so many hexadecimal digits each, at most `limit` of them: UTF-16 units for four digits, code points
+/// otherwise. What stands for no character, an unpaired surrogate among them, becomes U+FFFD.
 void takeCodes(std::string_view &text, std::size_t digits, std::size_t limit, QString &result)
 {
+    char32_t leading = 0; // a leading surrogate, until the unit after it shows whether it is paired
+    const auto append = [&result](char32_t code) {
+        const bool valid = code <= QChar::LastValidCodePoint && !QChar::isSurrogate(code);
+        result += QStringView(QChar::fromUcs4(valid ? code : char32_t{QChar::ReplacementCharacter}));
+    };
     for (; limit > 0 && text.size() >= digits; --limit) {
         std::uint32_t code = 0;
         if (std::from_chars(text.data(), text.data() + digits, code, 16).ptr != text.data() + digits)
-            return;
-        result += QStringView(QChar::fromUcs4(code <= QChar::LastValidCodePoint ? code : 0xFFFD));
+            break;
         text.remove_prefix(digits);
+        if (leading && QChar::isLowSurrogate(code)) {
+            append(QChar::surrogateToUcs4(char16_t(leading), char16_t(code)));
+            leading = 0;
+            continue;
+        }
+        if (leading)
+            append(leading);
+        leading = digits == 4 && QChar::isHighSurrogate(code) ? code : 0;
+        if (!leading)
+            append(code);
     }
+    if (leading)
+        append(leading);
 }
 
 /// The standard allows only ASCII, but files hold UTF-8 and Latin-1 too.
@@ -69,6 +86,34 @@ QString decodeText(std::string_view text)
         }
     }
     return result;
+}
+
+/// The standard's form of a number: a sign, digits, a point with more digits, an exponent. Digits may stand on either
+/// side of the point; no name such as INF or NAN is a number.
+bool isWellFormed(std::string_view token)
+{
+    std::size_t at = token.starts_with('+') || token.starts_with('-') ? 1 : 0;
+    const auto digits = [&] {
+        const std::size_t first = at;
+        while (at < token.size() && token[at] >= '0' && token[at] <= '9')
+            ++at;
+        return at - first;
+    };
+    std::size_t mantissa = digits();
+    if (at < token.size() && token[at] == '.') {
+        ++at;
+        mantissa += digits();
+    }
+    if (mantissa == 0)
+        return false;
+    if (at < token.size() && (token[at] == 'E' || token[at] == 'e')) {
+        ++at;
+        if (at < token.size() && (token[at] == '+' || token[at] == '-'))
+            ++at;
+        if (digits() == 0)
+            return false;
+    }
+    return at == token.size();
 }
 
 template <class Number>
@@ -135,6 +180,8 @@ QString Value::text() const
 
 const char *Value::fault() const
 {
+    if (kind == Kind::Number && !isWellFormed(token))
+        return "a number is malformed";
     // A number needs an exponent or some three hundred digits to leave the range.
     if (kind == Kind::Number && (token.find_first_of("Ee") != std::string_view::npos || token.size() > 300)) {
         std::string_view digits = token;

@@ -45,7 +45,9 @@ QTime readTime(const QString &text, const QLocale &locale)
 /// Qt's own reading insists on the format's separators and leading zeros, and puts every short year in the 1900s.
 QDateTime readNumericDateTime(const QString &text, const QString &format, const QLocale &locale)
 {
-    const QRegularExpressionMatch match = QRegularExpression(R"(^(\d+)[-./ ]+(\d+)[-./ ]+(\d+)(.*)$)").match(text);
+    // One mark at most between two numbers, so that a minus before a year is no separator.
+    const QRegularExpressionMatch match =
+        QRegularExpression(R"(^(\d+)(?: *[-./] *| +)(\d+)(?: *[-./] *| +)(\d+)(.*)$)").match(text);
     if (!match.hasMatch())
         return {};
     const QString order = match.capturedLength(1) == 4 ? "yMd" : format;
@@ -76,7 +78,8 @@ QDateTime readDateTime(const QString &text, const QString &format, const QLocale
     for (const QString &date : {withWholeYear(format), format}) {
         for (const QString &time : QStringList{""} + timeFormats(locale)) {
             const QDateTime moment = locale.toDateTime(trimmed, time.isEmpty() ? date : date + u' ' + time);
-            if (!moment.isValid())
+            // Qt reads a year with a minus sign.
+            if (!moment.isValid() || moment.date().year() < 1)
                 continue;
             if (date.contains(u"yyyy"))
                 return moment;
@@ -86,6 +89,12 @@ QDateTime readDateTime(const QString &text, const QString &format, const QLocale
         }
     }
     return {};
+}
+
+QDate readDateOrToday(const QString &text, const QString &format, const QLocale &locale, QDate first, QDate last)
+{
+    const QDate date = readDateTime(text, format, locale).date();
+    return date.isValid() && date >= first && date <= last ? date : QDate::currentDate();
 }
 
 int toDayNumber(QDate date)

@@ -22,12 +22,15 @@ QDateTime toQDateTime(DateTime value);
 /// The locale's short date format, with the year written whole.
 QString shortDateFormat(const QLocale &locale);
 
-/// A date as a user writes it in the format: its three numbers in the format's order with any of "-./ " between them,
-/// or year, month and day when the year comes first and whole; otherwise as the format spells it, with the year
-/// written whole or as the format has it. A year of two digits is the one within fifty years of this one. A time of
-/// day may follow: hours and minutes, with seconds, with AM or PM, or in the locale's short form. Invalid for any other
-/// text.
+/// A date as a user writes it in the format: its three numbers in the format's order with spaces and at most one of
+/// "-./" between them, or year, month and day when the year comes first and whole; otherwise as the format spells it,
+/// with the year written whole or as the format has it. A year of two digits is the one within fifty years of this
+/// one; a year with a sign is none. A time of day may follow: hours and minutes, with seconds, with AM or PM, or in
+/// the locale's short form. Invalid for any other text.
 QDateTime readDateTime(const QString &text, const QString &format, const QLocale &locale);
+/// The date that readDateTime() reads when it lies from first to last, as a picker with those bounds can show it;
+/// today otherwise.
+QDate readDateOrToday(const QString &text, const QString &format, const QLocale &locale, QDate first, QDate last);
 
 /// Local time.
 DateTime now();

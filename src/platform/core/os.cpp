@@ -16,7 +16,7 @@ namespace {
 
 // A share is marked by locks on bytes far beyond any end of file, one range of bytes for each thing that an open does
 // or denies. Opens that can read share one read lock in the range; one that cannot holds a write lock on a byte of its
-// own. Whoever holds a lock in a range, a test over the whole range finds it.
+// own. Whoever holds a mark in a range, a test over the whole range finds it.
 static_assert(sizeof(off_t) == 8);
 constexpr off_t ShareMarks = off_t{1} << 62;
 constexpr off_t MarkRange = off_t{1} << 16;
@@ -44,24 +44,61 @@ bool isRefusal(int error)
     return error == EAGAIN || error == EACCES;
 }
 
-enum class Marking { Marked, Refused, Unsupported };
+/// Of the locks that the system reports, only open-file-description locks are marks. A program's record lock covers
+/// the marks when it covers the whole file, but it is that program's business.
+bool isMark(const struct flock &lock)
+{
+    return lock.l_pid == -1;
+}
+
+/// Where a lock that the system reports ends, counted as marks() counts.
+off_t endOf(const struct flock &lock)
+{
+    return lock.l_len == 0 ? ShareRoles * MarkRange : lock.l_start - ShareMarks + lock.l_len;
+}
+
+/// Impossible where the file system or another program's lock leaves no mark to take: the open claims nothing then.
+enum class Marking { Marked, Refused, Impossible };
 
 Marking mark(int descriptor, ShareRole role, bool readable)
 {
-    for (off_t offset = 0; offset < MarkRange; ++offset) {
-        struct flock lock = marks(readable ? F_RDLCK : F_WRLCK, role * MarkRange + offset, 1);
+    const off_t end = (role + 1) * MarkRange;
+    for (off_t at = role * MarkRange; at < end;) {
+        struct flock lock = marks(readable ? F_RDLCK : F_WRLCK, at, 1);
         if (fcntl(descriptor, F_OFD_SETLK, &lock) == 0)
             return Marking::Marked;
-        if (!isRefusal(errno))
-            return Marking::Unsupported;
+        if (!isRefusal(errno) || fcntl(descriptor, F_OFD_GETLK, &lock) != 0)
+            return Marking::Impossible;
+        if (lock.l_type == F_UNLCK) {
+            ++at; // gone meanwhile
+        } else if (isMark(lock)) {
+            at = endOf(lock);
+        } else {
+            return Marking::Impossible;
+        }
     }
     return Marking::Refused;
 }
 
+/// Steps over other programs' record locks. A mark beneath a shared one stays unseen, since the system reports only
+/// one lock in the way.
+bool isMarkedByOthers(int descriptor, off_t start, off_t end)
+{
+    while (start < end) {
+        struct flock lock = marks(F_WRLCK, start, end - start);
+        if (fcntl(descriptor, F_OFD_GETLK, &lock) != 0 || lock.l_type == F_UNLCK)
+            return false;
+        if (isMark(lock) ||
+            (lock.l_start - ShareMarks > start && isMarkedByOthers(descriptor, start, lock.l_start - ShareMarks)))
+            return true;
+        start = endOf(lock);
+    }
+    return false;
+}
+
 bool isMarkedByOthers(int descriptor, ShareRole role)
 {
-    struct flock lock = marks(F_WRLCK, role * MarkRange, MarkRange);
-    return fcntl(descriptor, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+    return isMarkedByOthers(descriptor, role * MarkRange, (role + 1) * MarkRange);
 }
 
 void unmark(int descriptor)
@@ -119,7 +156,7 @@ bool tryShareFile(int descriptor, FileShare share)
             continue;
         if (const Marking marking = mark(descriptor, ShareRole(role), readable); marking != Marking::Marked) {
             unmark(descriptor);
-            return marking == Marking::Unsupported;
+            return marking == Marking::Impossible;
         }
     }
     for (int role = 0; role < ShareRoles; ++role) {
@@ -140,10 +177,17 @@ bool replaceFile(const QString &path, QByteArrayView content, QString *error)
         return false;
     };
 
-    // Qt 6.4's commit() ignores a failure of its own flush and sync, so both are done and checked here.
-    if (!file.open(QIODevice::WriteOnly) || file.write(content.data(), content.size()) != content.size() ||
-        !file.flush())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail(file.errorString());
+    // Qt records no error for a write that is cut short, as on a full disk; the call that refuses the rest tells why.
+    for (qsizetype done = 0; done < content.size();) {
+        const ssize_t step = write(file.handle(), content.data() + done, std::size_t(content.size() - done));
+        if (step > 0)
+            done += step;
+        else if (step == 0 || errno != EINTR)
+            return fail(qt_error_string(step == 0 ? EIO : errno));
+    }
+    // Qt 6.4's commit() ignores a failure of its own sync.
     if (fsync(file.handle()) != 0 && errno != EINVAL)
         return fail(qt_error_string(errno));
     return file.commit() || fail(file.errorString());

@@ -35,7 +35,8 @@ struct FileShare {
 /// Claims a share of an open file without waiting, once for each open. False when another open of the file, in this
 /// process or another, does what this one denies or denies what this one does; nothing is claimed then. Duplicates
 /// of the descriptor hold the claim with it, until the last of them is closed. Claims are advisory, a file system
-/// without locks refuses nothing, and they do not meet the locks of tryLockFile(). The file stays as it is.
+/// without locks refuses nothing, and they do not meet the locks of tryLockFile(). Nor do other programs' record locks
+/// refuse anything; while one covers the file, the claims it hides refuse nothing either. The file stays as it is.
 bool tryShareFile(int descriptor, FileShare share);
 
 /// Makes the content the file's, all or nothing: it is written beside the file, flushed and renamed over it. An

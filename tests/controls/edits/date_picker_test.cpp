@@ -46,7 +46,8 @@ TEST_F(DatePicker, ReadsTheTextOfACell)
         {"dd.MM.yyyy", "5.7.2023", july},   {"dd.MM.yyyy", "31.02.2023", today},
         {"dd.MM.yyyy", "2023-07-05", july}, {"M/d/yyyy", "", today},
         {"M/d/yyyy", "7/5/23", july},       {"d MMM yyyy", "soon", today},
-        {"d MMM yyyy", "5 Jul 2023", july},
+        {"d MMM yyyy", "5 Jul 2023", july}, {"dd.MM.yyyy", "1.1.1000", today},
+        {"dd.MM.yyyy", "1.1.10000", today}, {"dd.MM.yyyy", "5.7.-23", today},
     };
     for (const auto &[format, text, date] : cases) {
         control->setDisplayFormat(format);

@@ -11,6 +11,7 @@
 #include "support/paths.h"
 #include "support/test.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -179,6 +180,30 @@ TEST_F(GridExport, AFullDiskIsReportedAndKeepsTheOldFile)
         EXPECT_THROW(grid.ExportToCsv(path), platform::Error);
     }
     EXPECT_EQ(test::readFile(path), "old");
+}
+
+TEST_F(GridExport, AFullDiskIsNamed)
+{
+    const test::FullDisk disk(4096);
+    if (disk.folder().isEmpty())
+        GTEST_SKIP() << "no file system of the test's own can be mounted here";
+    grid.OnExportXls = [](auto *, XlsWorkbook *book) {
+        for (int row = 0; row < 2000; ++row)
+            book->sheets[0].cell(0, row).value = row * 1.5;
+    };
+    grid.OnExportCsv = [](auto *, platform::StringList *lines) {
+        for (int row = 0; row < 2000; ++row)
+            lines->add(QString::number(row));
+    };
+    QString text;
+    test::onNextDialog([&](QWidget &box) {
+        text = QAccessible::queryAccessibleInterface(&box)->text(QAccessible::Name);
+        box.close();
+    });
+    EXPECT_FALSE(grid.ExportToXls(disk.folder() + "/grid.xlsx"));
+    EXPECT_THAT(text.toStdString(), EndsWith("\n\n" + qt_error_string(ENOSPC).toStdString()));
+    EXPECT_THAT([&] { grid.ExportToCsv(disk.folder() + "/grid.csv"); },
+                ThrowsMessage<platform::Error>(EndsWith(qt_error_string(ENOSPC).toStdString())));
 }
 
 TEST_F(GridExport, TheMenuAsksForTheFormatAndOpensOnlyWhatWasWritten)

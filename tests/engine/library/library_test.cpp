@@ -9,6 +9,8 @@
 
 #include <QDir>
 
+#include <random>
+
 using predicate::Selector;
 using test::readFile;
 using test::scratchPath;
@@ -290,6 +292,21 @@ TEST_F(LibraryTest, ImportWritesOnlySoundItemsAndOnlyIntoItsFolder)
     EXPECT_THAT(userFiles(), testing::UnorderedElementsAreArray(expected));
     EXPECT_THAT(QDir(scratchPath()).entryList(QDir::Files), ElementsAre("Doors.v2.zip"));
     EXPECT_THAT(QDir(scratchPath("deep")).entryList(QDir::Files), IsEmpty());
+}
+
+TEST_F(LibraryTest, AnExportOnAFullDiskSaysSo)
+{
+    const test::FullDisk disk(4096);
+    if (disk.folder().isEmpty())
+        GTEST_SKIP() << "no file system of the test's own can be mounted here";
+    load();
+    std::mt19937 random(1);
+    QString noise;
+    for (int i = 0; i < 20'000; ++i)
+        noise += QChar(u'a' + int(random() % 26));
+    const auto large = selector(noise, 5);
+    EXPECT_THAT([&] { shelf.exportItems(disk.folder() + "/out.zip", {large.get()}); },
+                testing::ThrowsMessage<platform::Error>(testing::HasSubstr(qt_error_string(ENOSPC).toStdString())));
 }
 
 TEST_F(LibraryTest, ImportReportsWhatItCannotOpenOrStore)

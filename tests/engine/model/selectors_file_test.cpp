@@ -129,6 +129,23 @@ TEST_F(SelectorsFileTest, AWriteProtectedFileIsNeverReplaced)
     EXPECT_EQ(readFile(path), original);
 }
 
+TEST_F(SelectorsFileTest, AFullDiskIsNamed)
+{
+    const test::FullDisk disk(8192);
+    if (disk.folder().isEmpty())
+        GTEST_SKIP() << "no file system of the test's own can be mounted here";
+    const QString held = disk.folder() + "/a.selectors";
+    test::writeFile(held, original);
+    SelectorsFile file(held);
+    for (int group = 0; group < 100; ++group)
+        addGroup(file, QString::number(group).repeated(50));
+    const std::string reason = "\": " + qt_error_string(ENOSPC).toStdString();
+    EXPECT_THAT([&] { file.save(); }, ThrowsMessage<model::CantWriteFileError>(HasSubstr(reason)));
+    EXPECT_THAT([&] { file.saveAs(disk.folder() + "/b.selectors"); },
+                ThrowsMessage<model::CantWriteFileError>(HasSubstr(reason)));
+    EXPECT_EQ(readFile(held), original);
+}
+
 TEST_F(SelectorsFileTest, AFailedSaveLeavesEveryFileAndTheDocumentAsTheyWere)
 {
     const QString existing = scratchPath("b.selectors");

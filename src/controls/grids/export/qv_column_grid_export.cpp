@@ -84,10 +84,16 @@ bool QV_column_grid::ExportToXls(const QString &fileName)
 
 bool QV_column_grid::trySaveXls(const XlsWorkbook *workbook, const QString &fileName)
 {
-    if (!platform::failureOf([&] { workbook->write(fileName); }))
+    QString text = GetLocalizationText(TXT_GRID_CANT_WRITE_FILE);
+    try {
+        workbook->write(fileName);
         return true;
-    MessageBoxQV(GetLocalizationText(TXT_GRID_CANT_WRITE_FILE), GetLocalizationText(TXT_WARNING_ERROR),
-                 MB_OK | MB_ICONERROR);
+    } catch (const std::exception &failure) {
+        // The library guesses that the file is in use; the reason tells of a full disk and the like.
+        text += "\n\n" + platform::messageOf(failure);
+    } catch (...) {
+    }
+    MessageBoxQV(text, GetLocalizationText(TXT_WARNING_ERROR), MB_OK | MB_ICONERROR);
     return false;
 }
 
