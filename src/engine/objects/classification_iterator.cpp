@@ -5,7 +5,7 @@
 #include "frame/viewer/functions.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <deque>
 #include <variant>
 
 namespace classification {
@@ -90,17 +90,21 @@ void Iterator::GetReferences()
 
     viewer::queryList(m_references, viewer::get_object_classification_references, m_pluginId, m_objectId);
     for (const viewer::ClassificationReference &reference : m_references) {
-        const auto known = m_nodes.find(reference.handle);
-        MarkNode(known != m_nodes.end() ? known->second : addChain(reference));
+        if (const auto known = m_nodes.find(reference.handle); known != m_nodes.end())
+            MarkNode(known->second);
+        else if (!m_unclassified.contains(reference.handle))
+            MarkNode(addChain(reference));
     }
     sortMarked();
 }
 
 // Puts the marked nodes in tree order at the cost of one sort by serial, however deep they lie: each is listed under
-// its marked parent in the order of serials, which is that of siblings, and the lists are then walked.
+// its marked parent in the order of serials, which is that of siblings, and the lists are then walked. The nodes of
+// one reference come in that order already, so an object with one reference needs no sort.
 void Iterator::sortMarked()
 {
-    std::ranges::sort(m_marked, {}, &TreeNode::serial);
+    if (m_references.size() > 1)
+        std::ranges::sort(m_marked, {}, &TreeNode::serial);
     std::vector<TreeNode *> roots;
     for (TreeNode *node : m_marked) {
         node->firstMarked = node->lastMarked = node->nextMarked = nullptr;
@@ -127,29 +131,33 @@ void Iterator::sortMarked()
     }
 }
 
-// Climbs to a known node or to a classification before it makes any node, so a chain that loops, ends nowhere or
-// goes deeper than MaxDepth leaves nothing behind. Answers the reference's node, or null.
+// Climbs to a known node or to a classification before it makes any node. A reference that lies past MaxDepth, in a
+// loop or below one, or on a chain that ends nowhere gets no node and is remembered, as is every reference climbed on
+// the way to it, so that no reference is climbed twice. Answers the reference's node, or null.
 Iterator::TreeNode *Iterator::addChain(const viewer::ClassificationReference &reference)
 {
-    using Link = std::pair<viewer::Handle, ClassificationReferenceData>;
-    std::vector<Link> chain;
+    // Only the highest MaxDepth references of a chain can get a node, so only their records are kept. Each reference
+    // counts as unclassified until it gets one, which also tells a loop.
+    std::deque<std::pair<viewer::Handle, ClassificationReferenceData>> chain;
     chain.emplace_back(reference.handle, reference);
-    std::unordered_set<viewer::Handle> climbed{reference.handle};
+    m_unclassified.insert(reference.handle);
+    bool kept = true; ///< the whole chain so far
 
     TreeNode *node = nullptr;
     for (viewer::Handle handle = reference.parent; !node;) {
-        // Below a classification the chain's lowest node has the chain's length as its level.
-        if (std::ssize(chain) > MaxDepth || !climbed.insert(handle).second)
-            return nullptr;
-
         viewer::ClassificationReference parent;
         viewer::Classification classification;
         if (const auto known = m_nodes.find(handle); known != m_nodes.end()) {
-            if (known->second->level() + std::ssize(chain) > MaxDepth)
-                return nullptr;
             node = known->second;
+        } else if (m_unclassified.contains(handle)) {
+            return nullptr;
         } else if (viewer::get_classification_reference_data(m_pluginId, handle, &parent)) {
+            m_unclassified.insert(handle);
             chain.emplace_back(handle, parent);
+            if (std::ssize(chain) > MaxDepth) {
+                chain.pop_front();
+                kept = false;
+            }
             handle = parent.parent;
         } else if (viewer::get_classification_data(m_pluginId, handle, &classification)) {
             node = addNode(nullptr, handle, ClassificationReferenceData(classification));
@@ -158,9 +166,17 @@ Iterator::TreeNode *Iterator::addChain(const viewer::ClassificationReference &re
         }
     }
 
-    for (auto link = chain.rbegin(); link != chain.rend(); ++link)
+    // A node's level is its depth below its classification.
+    const std::ptrdiff_t room = MaxDepth - node->level();
+    if (std::ssize(chain) > room) {
+        chain.erase(chain.begin(), chain.end() - room);
+        kept = false;
+    }
+    for (auto link = chain.rbegin(); link != chain.rend(); ++link) {
+        m_unclassified.erase(link->first);
         node = addNode(node, link->first, std::move(link->second));
-    return node;
+    }
+    return kept ? node : nullptr;
 }
 
 Iterator::TreeNode *Iterator::addNode(TreeNode *parent, viewer::Handle handle, ClassificationReferenceData data)
@@ -177,10 +193,13 @@ Iterator::TreeNode *Iterator::addNode(TreeNode *parent, viewer::Handle handle, C
 
 void Iterator::MarkNode(TreeNode *node)
 {
+    const auto start = std::ssize(m_marked);
     for (; node && !node->marked; node = node->parentNode()) {
         node->marked = true;
         m_marked.push_back(node);
     }
+    // A parent is made before its children, so it has the lower serial.
+    std::reverse(m_marked.begin() + start, m_marked.end());
 }
 
 } // namespace classification
