@@ -3,6 +3,7 @@
 #include "engine/objects/classification_node.h"
 #include "engine/objects/classification_records.h"
 #include "frame/viewer/functions.h"
+#include "platform/core/text.h"
 
 #include <algorithm>
 #include <deque>
@@ -95,16 +96,16 @@ void Iterator::GetReferences()
         else if (!m_unclassified.contains(reference.handle))
             MarkNode(addChain(reference));
     }
-    sortMarked();
+    // The nodes of one reference come in tree order already.
+    if (m_references.size() > 1)
+        sortMarked();
 }
 
 // Puts the marked nodes in tree order at the cost of one sort by serial, however deep they lie: each is listed under
-// its marked parent in the order of serials, which is that of siblings, and the lists are then walked. The nodes of
-// one reference come in that order already, so an object with one reference needs no sort.
+// its marked parent in the order of serials, which is that of siblings, and the lists are then walked.
 void Iterator::sortMarked()
 {
-    if (m_references.size() > 1)
-        std::ranges::sort(m_marked, {}, &TreeNode::serial);
+    std::ranges::sort(m_marked, {}, &TreeNode::serial);
     std::vector<TreeNode *> roots;
     for (TreeNode *node : m_marked) {
         node->firstMarked = node->lastMarked = node->nextMarked = nullptr;
@@ -131,15 +132,36 @@ void Iterator::sortMarked()
     }
 }
 
+namespace {
+
+/// A reference on the way up, not yet known to get a node.
+struct Link {
+    /// What the host answered for this reference alone. Its texts last only until the host's next call of that kind.
+    static Link climbed(viewer::Handle handle, const viewer::ClassificationReference &record)
+    {
+        Link link{handle, record, platform::fromWide(record.identification), platform::fromWide(record.name)};
+        link.record.identification = platform::wide(link.identification);
+        link.record.name = platform::wide(link.name);
+        return link;
+    }
+
+    viewer::Handle handle;
+    viewer::ClassificationReference record;
+    QString identification; ///< the texts of a climbed record, which it points to
+    QString name;
+};
+
+} // namespace
+
 // Climbs to a known node or to a classification before it makes any node. A reference that lies past MaxDepth, in a
 // loop or below one, or on a chain that ends nowhere gets no node and is remembered, as is every reference climbed on
 // the way to it, so that no reference is climbed twice. Answers the reference's node, or null.
 Iterator::TreeNode *Iterator::addChain(const viewer::ClassificationReference &reference)
 {
-    // Only the highest MaxDepth references of a chain can get a node, so only their records are kept. Each reference
-    // counts as unclassified until it gets one, which also tells a loop.
-    std::deque<std::pair<viewer::Handle, ClassificationReferenceData>> chain;
-    chain.emplace_back(reference.handle, reference);
+    // Only the highest MaxDepth references of a chain can get a node, so only they are kept, and their texts are
+    // copied into the string pool only for a node. Each reference counts as unclassified until it gets one, which
+    // also tells a loop.
+    std::deque<Link> chain{{reference.handle, reference}};
     m_unclassified.insert(reference.handle);
     bool kept = true; ///< the whole chain so far
 
@@ -153,7 +175,7 @@ Iterator::TreeNode *Iterator::addChain(const viewer::ClassificationReference &re
             return nullptr;
         } else if (viewer::get_classification_reference_data(m_pluginId, handle, &parent)) {
             m_unclassified.insert(handle);
-            chain.emplace_back(handle, parent);
+            chain.push_back(Link::climbed(handle, parent));
             if (std::ssize(chain) > MaxDepth) {
                 chain.pop_front();
                 kept = false;
@@ -173,8 +195,8 @@ Iterator::TreeNode *Iterator::addChain(const viewer::ClassificationReference &re
         kept = false;
     }
     for (auto link = chain.rbegin(); link != chain.rend(); ++link) {
-        m_unclassified.erase(link->first);
-        node = addNode(node, link->first, std::move(link->second));
+        m_unclassified.erase(link->handle);
+        node = addNode(node, link->handle, ClassificationReferenceData(link->record));
     }
     return kept ? node : nullptr;
 }

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace classification {
 namespace {
 
@@ -92,6 +94,22 @@ TEST_F(ClassificationIterator, RecordsOutliveTheHostsTexts)
     iterator->begin(classified({walls}));
     name[0] = u'?';
     EXPECT_EQ(QStringView(iterator->lastClassification()->name), u"Kept");
+}
+
+TEST_F(ClassificationIterator, ParentsKeepTheirTextsWhenTheHostReusesItsBuffer)
+{
+    static const auto ask = viewer::p_get_classification_reference_data;
+    const auto reusing =
+        test::replace(viewer::p_get_classification_reference_data, [](auto pluginId, auto handle, auto *record) {
+            static char16_t buffer[16];
+            const bool found = ask(pluginId, handle, record);
+            const QStringView name = found ? platform::viewOf(record->name).left(std::ssize(buffer) - 1) : u"";
+            std::ranges::fill(buffer, u'\0');
+            std::copy_n(name.utf16(), name.size(), buffer);
+            record->name = buffer;
+            return found;
+        });
+    EXPECT_EQ(walk(classified({outer})), "[Elements - 2020], 1 Walls, 1.1 Outer");
 }
 
 } // namespace
