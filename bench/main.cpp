@@ -1,3 +1,4 @@
+#include "chain_benchmarks.h"
 #include "engine_benchmarks.h"
 #include "frame/viewer/functions.h"
 #include "grid_benchmarks.h"
@@ -26,6 +27,7 @@ int main(int argc, char **argv)
 
     viewer::load_viewer_functions();
     bench::addEngineBenchmarks();
+    bench::addChainBenchmarks();
     bench::addGridBenchmarks();
     bench::addWindowBenchmarks();
     return bench::runAndReport() ? 0 : 1;

@@ -3,6 +3,7 @@
 #include "engine/engine_test.h"
 #include "engine/objects/classification_iterator.h"
 #include "engine/rules.h"
+#include "support/chains.h"
 
 namespace objects {
 namespace {
@@ -73,47 +74,31 @@ TEST_F(DeepModel, AHierarchyOfFortyThousandLevelsIsMatchedAndColored)
     EXPECT_TRUE(isColored(chain.back()));
 }
 
-enum class Shape { Deep, Rootless, Loop };
-
 struct Chain {
-    Shape shape;
+    test::ChainShape shape;
     bool deepestFirst; ///< the order of the objects, one on each reference
     std::string name;
 };
 
 /// A chain of references with an object on each. Climbing a chain again for each of its objects takes quadratic time,
 /// which shows here as a run of minutes.
-class ChainShape : public DeepModel, public testing::WithParamInterface<Chain> {
+class EveryShapeOfChain : public DeepModel, public testing::WithParamInterface<Chain> {
 protected:
     static constexpr int Length = 75'000;
-
-    /// The references from the top down.
-    std::vector<host::ClassId> chain()
-    {
-        const bool rooted = GetParam().shape == Shape::Deep;
-        std::vector<host::ClassId> references{
-            model.addReference(rooted ? model.addClassification("Deep") : host::ClassId::None, "1", "Level")};
-        while (references.size() < Length)
-            references.push_back(model.addReference(references.back(), QString::number(references.size()), "Level"));
-        // The upper half loops, and the lower half hangs from it.
-        if (GetParam().shape == Shape::Loop)
-            model.setParent(references.front(), references[Length / 2]);
-        return references;
-    }
 
     static inline int climbs = 0;
     static inline decltype(viewer::p_get_classification_reference_data) climb = nullptr;
 };
 
-TEST_P(ChainShape, ClimbsEachReferenceOnceAndClassifiesOnlyWithinTheDepthLimit)
+TEST_P(EveryShapeOfChain, ClimbsEachReferenceOnceAndClassifiesOnlyWithinTheDepthLimit)
 {
-    const std::vector<host::ClassId> references = chain();
+    const std::vector<host::ClassId> references = test::addChain(model, GetParam().shape, Length);
     ObjectIds classified;
     for (int index = 0; index < Length; ++index) {
         const int level = GetParam().deepestFirst ? Length - 1 - index : index;
         const ObjectId object = model.addObject({});
         model.classify(object, references[level]);
-        if (GetParam().shape == Shape::Deep && level < Iterator::MaxDepth)
+        if (GetParam().shape == test::ChainShape::Deep && level < Iterator::MaxDepth)
             classified.push_back(object);
     }
     reload();
@@ -133,13 +118,12 @@ TEST_P(ChainShape, ClimbsEachReferenceOnceAndClassifiesOnlyWithinTheDepthLimit)
     EXPECT_LE(climbs, Length + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(, ChainShape,
-                         testing::Values(Chain{Shape::Deep, false, "DeepTopFirst"},
-                                         Chain{Shape::Deep, true, "DeepDeepestFirst"},
-                                         Chain{Shape::Rootless, false, "RootlessTopFirst"},
-                                         Chain{Shape::Rootless, true, "RootlessDeepestFirst"},
-                                         Chain{Shape::Loop, false, "LoopTopFirst"},
-                                         Chain{Shape::Loop, true, "LoopDeepestFirst"}),
+using enum test::ChainShape;
+INSTANTIATE_TEST_SUITE_P(, EveryShapeOfChain,
+                         testing::Values(Chain{Deep, false, "DeepTopFirst"}, Chain{Deep, true, "DeepDeepestFirst"},
+                                         Chain{Rootless, false, "RootlessTopFirst"},
+                                         Chain{Rootless, true, "RootlessDeepestFirst"},
+                                         Chain{Loop, false, "LoopTopFirst"}, Chain{Loop, true, "LoopDeepestFirst"}),
                          [](const auto &info) { return info.param.name; });
 
 } // namespace
