@@ -1,5 +1,5 @@
-// Classification chains of every shape that leads to no classification within the depth limit, with an object on
-// each reference. A walk that climbed a chain again for each of its objects would grow with the square of its length.
+// Classification chains past the depth limit, without a root and in a loop, with an object on each reference. A walk
+// that climbed a chain again for each of its objects would grow with the square of its length.
 #include "chain_benchmarks.h"
 
 #include "engine/objects/classification_iterator.h"

@@ -1,4 +1,4 @@
-// Classification chains of the shapes that lead to no classification within the depth limit.
+// Long classification chains of the shapes that a classification must climb only once.
 #pragma once
 
 #include "host/model/model.h"
