@@ -1,3 +1,4 @@
+#include "chain_benchmarks.h"
 #include "engine_benchmarks.h"
 #include "expression_benchmarks.h"
 #include "frame/viewer/functions.h"
@@ -28,6 +29,7 @@ int main(int argc, char **argv)
     viewer::load_viewer_functions();
     bench::addEngineBenchmarks();
     bench::addExpressionBenchmarks();
+    bench::addChainBenchmarks();
     bench::addGridBenchmarks();
     bench::addWindowBenchmarks();
     return bench::runAndReport() ? 0 : 1;

@@ -3,9 +3,10 @@
 #include "engine/objects/classification_node.h"
 #include "engine/objects/classification_records.h"
 #include "frame/viewer/functions.h"
+#include "platform/core/text.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <deque>
 #include <variant>
 
 namespace classification {
@@ -90,10 +91,14 @@ void Iterator::GetReferences()
 
     viewer::queryList(m_references, viewer::get_object_classification_references, m_pluginId, m_objectId);
     for (const viewer::ClassificationReference &reference : m_references) {
-        const auto known = m_nodes.find(reference.handle);
-        MarkNode(known != m_nodes.end() ? known->second : addChain(reference));
+        if (const auto known = m_nodes.find(reference.handle); known != m_nodes.end())
+            MarkNode(known->second);
+        else if (!m_unclassified.contains(reference.handle))
+            MarkNode(addChain(reference));
     }
-    sortMarked();
+    // The nodes of one reference come in tree order already.
+    if (m_references.size() > 1)
+        sortMarked();
 }
 
 // Puts the marked nodes in tree order at the cost of one sort by serial, however deep they lie: each is listed under
@@ -127,29 +132,54 @@ void Iterator::sortMarked()
     }
 }
 
-// Climbs to a known node or to a classification before it makes any node, so a chain that loops, ends nowhere or
-// goes deeper than MaxDepth leaves nothing behind. Answers the reference's node, or null.
+namespace {
+
+/// A reference on the way up, not yet known to get a node.
+struct Link {
+    /// What the host answered for this reference alone. Its texts last only until the host's next call of that kind.
+    static Link climbed(viewer::Handle handle, const viewer::ClassificationReference &record)
+    {
+        Link link{handle, record, platform::fromWide(record.identification), platform::fromWide(record.name)};
+        link.record.identification = platform::wide(link.identification);
+        link.record.name = platform::wide(link.name);
+        return link;
+    }
+
+    viewer::Handle handle;
+    viewer::ClassificationReference record;
+    QString identification; ///< the texts of a climbed record, which it points to
+    QString name;
+};
+
+} // namespace
+
+// Climbs to a known node or to a classification before it makes any node. A reference that lies past MaxDepth, in a
+// loop or below one, or on a chain that ends nowhere gets no node and is remembered, as is every reference climbed on
+// the way to it, so that no reference is climbed twice. Answers the reference's node, or null.
 Iterator::TreeNode *Iterator::addChain(const viewer::ClassificationReference &reference)
 {
-    using Link = std::pair<viewer::Handle, ClassificationReferenceData>;
-    std::vector<Link> chain;
-    chain.emplace_back(reference.handle, reference);
-    std::unordered_set<viewer::Handle> climbed{reference.handle};
+    // Only the highest MaxDepth references of a chain can get a node, so only they are kept, and their texts are
+    // copied into the string pool only for a node. Each reference counts as unclassified until it gets one, which
+    // also tells a loop.
+    std::deque<Link> chain{{reference.handle, reference}};
+    m_unclassified.insert(reference.handle);
+    bool kept = true; ///< the whole chain so far
 
     TreeNode *node = nullptr;
     for (viewer::Handle handle = reference.parent; !node;) {
-        // Below a classification the chain's lowest node has the chain's length as its level.
-        if (std::ssize(chain) > MaxDepth || !climbed.insert(handle).second)
-            return nullptr;
-
         viewer::ClassificationReference parent;
         viewer::Classification classification;
         if (const auto known = m_nodes.find(handle); known != m_nodes.end()) {
-            if (known->second->level() + std::ssize(chain) > MaxDepth)
-                return nullptr;
             node = known->second;
+        } else if (m_unclassified.contains(handle)) {
+            return nullptr;
         } else if (viewer::get_classification_reference_data(m_pluginId, handle, &parent)) {
-            chain.emplace_back(handle, parent);
+            m_unclassified.insert(handle);
+            chain.push_back(Link::climbed(handle, parent));
+            if (std::ssize(chain) > MaxDepth) {
+                chain.pop_front();
+                kept = false;
+            }
             handle = parent.parent;
         } else if (viewer::get_classification_data(m_pluginId, handle, &classification)) {
             node = addNode(nullptr, handle, ClassificationReferenceData(classification));
@@ -158,9 +188,17 @@ Iterator::TreeNode *Iterator::addChain(const viewer::ClassificationReference &re
         }
     }
 
-    for (auto link = chain.rbegin(); link != chain.rend(); ++link)
-        node = addNode(node, link->first, std::move(link->second));
-    return node;
+    // A node's level is its depth below its classification.
+    const std::ptrdiff_t room = MaxDepth - node->level();
+    if (std::ssize(chain) > room) {
+        chain.erase(chain.begin(), chain.end() - room);
+        kept = false;
+    }
+    for (auto link = chain.rbegin(); link != chain.rend(); ++link) {
+        m_unclassified.erase(link->handle);
+        node = addNode(node, link->handle, ClassificationReferenceData(link->record));
+    }
+    return kept ? node : nullptr;
 }
 
 Iterator::TreeNode *Iterator::addNode(TreeNode *parent, viewer::Handle handle, ClassificationReferenceData data)
@@ -177,10 +215,13 @@ Iterator::TreeNode *Iterator::addNode(TreeNode *parent, viewer::Handle handle, C
 
 void Iterator::MarkNode(TreeNode *node)
 {
+    const auto start = std::ssize(m_marked);
     for (; node && !node->marked; node = node->parentNode()) {
         node->marked = true;
         m_marked.push_back(node);
     }
+    // A parent is made before its children, so it has the lower serial.
+    std::reverse(m_marked.begin() + start, m_marked.end());
 }
 
 } // namespace classification

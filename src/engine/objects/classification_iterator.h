@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace classification {
 
@@ -13,7 +14,8 @@ template <class Data>
 class Node;
 
 /// Walks the references of one object, their parent references and their classifications, each parent before its
-/// children. Chains are read from the host once and kept, so an iterator must not outlive its model.
+/// children. Chains are read from the host once and kept, those that lead to no classification too, so an iterator
+/// must not outlive its model.
 class Iterator {
 public:
     /// No real classification comes near it. A reference deeper than this counts as unclassified.
@@ -52,7 +54,9 @@ private:
     viewer::PluginId m_pluginId;
     viewer::ObjectId m_objectId = 0;
     std::vector<std::unique_ptr<TreeNode>> m_roots;
-    std::unordered_map<viewer::Handle, TreeNode *> m_nodes;
+    std::unordered_map<viewer::Handle, TreeNode *> m_nodes; ///< of classifications and references within MaxDepth
+    /// References past MaxDepth, in a loop or hanging from one, or on a chain without a classification.
+    std::unordered_set<viewer::Handle> m_unclassified;
     std::vector<viewer::ClassificationReference> m_references; ///< of the current object
     std::vector<TreeNode *> m_marked;                          ///< its nodes, in tree order
     std::size_t m_position = 0;

@@ -76,6 +76,9 @@ public:
     ClassId addClassification(const QString &name, const QString &edition = {});
     /// With ClassId::None as parent the reference belongs to no classification.
     ClassId addReference(ClassId parent, const QString &identification, const QString &name);
+    /// Hangs a reference without children under another parent. Nothing is checked, so its chain may loop, as a
+    /// faulty file can make it.
+    void setParent(ClassId reference, ClassId parent);
     void classify(ObjectId object, ClassId reference);
 
     // Reading. Whatever is unknown gives nothing.

@@ -19,6 +19,14 @@ ClassId Model::addReference(ClassId parent, const QString &identification, const
     return ClassId(m_classes.size());
 }
 
+void Model::setParent(ClassId reference, ClassId parent)
+{
+    const Class *above = findClass(handleOf(parent));
+    Class &moved = m_classes.at(static_cast<std::size_t>(reference) - 1);
+    moved.parent = parent;
+    moved.root = above ? above->root : ClassId::None;
+}
+
 void Model::classify(ObjectId object, ClassId reference)
 {
     std::vector<ClassId> &references = at(object).references;

@@ -3,6 +3,7 @@
 #include "engine/engine_test.h"
 #include "engine/objects/classification_iterator.h"
 #include "engine/rules.h"
+#include "support/chains.h"
 
 namespace objects {
 namespace {
@@ -72,6 +73,58 @@ TEST_F(DeepModel, AHierarchyOfFortyThousandLevelsIsMatchedAndColored)
     EXPECT_FALSE(isColored(chain[Joint - 1]));
     EXPECT_TRUE(isColored(chain.back()));
 }
+
+struct Chain {
+    test::ChainShape shape;
+    bool deepestFirst; ///< the order of the objects, one on each reference
+    std::string name;
+};
+
+/// A chain of references with an object on each. Climbing a chain again for each of its objects takes quadratic time,
+/// which shows here as a run of minutes.
+class EveryShapeOfChain : public DeepModel, public testing::WithParamInterface<Chain> {
+protected:
+    static constexpr int Length = 75'000;
+
+    static inline int climbs = 0;
+    static inline decltype(viewer::p_get_classification_reference_data) climb = nullptr;
+};
+
+TEST_P(EveryShapeOfChain, ClimbsEachReferenceOnceAndClassifiesOnlyWithinTheDepthLimit)
+{
+    const std::vector<host::ClassId> references = test::addChain(model, GetParam().shape, Length);
+    ObjectIds classified;
+    for (int index = 0; index < Length; ++index) {
+        const int level = GetParam().deepestFirst ? Length - 1 - index : index;
+        const ObjectId object = model.addObject({});
+        model.classify(object, references[level]);
+        if (GetParam().shape == test::ChainShape::Deep && level < Iterator::MaxDepth)
+            classified.push_back(object);
+    }
+    reload();
+
+    climbs = 0;
+    climb = viewer::p_get_classification_reference_data;
+    const auto counted =
+        test::replace(viewer::p_get_classification_reference_data, [](auto pluginId, auto handle, auto *record) {
+            ++climbs;
+            return climb(pluginId, handle, record);
+        });
+    predicate::Classification rule;
+    rule.name.setValue("Deep");
+    rule.reference.setActive(false);
+    EXPECT_THAT(test::matched(rule), ElementsAreArray(classified));
+    // One more for the handle above the top, which is no reference.
+    EXPECT_LE(climbs, Length + 1);
+}
+
+using enum test::ChainShape;
+INSTANTIATE_TEST_SUITE_P(, EveryShapeOfChain,
+                         testing::Values(Chain{Deep, false, "DeepTopFirst"}, Chain{Deep, true, "DeepDeepestFirst"},
+                                         Chain{Rootless, false, "RootlessTopFirst"},
+                                         Chain{Rootless, true, "RootlessDeepestFirst"},
+                                         Chain{Loop, false, "LoopTopFirst"}, Chain{Loop, true, "LoopDeepestFirst"}),
+                         [](const auto &info) { return info.param.name; });
 
 } // namespace
 } // namespace objects

@@ -118,10 +118,13 @@ TEST_F(ModelData, ReferencesAreFoundByTheNameThatIsOffered)
 TEST_F(ModelData, AModelLoadMakesClassificationRulesReadTheHostAgain)
 {
     model.classify(wall, model.addReference(model.addClassification("Old"), "1", "Walls"));
+    // Its chain ends nowhere, which is remembered until the model changes.
+    model.classify(door, model.addReference(host::ClassId::None, "2", "Doors"));
     predicate::Classification rule;
     rule.name.setValue("New");
     rule.reference.setActive(false);
     EXPECT_FALSE(rule.evaluate(wall).matched);
+    EXPECT_FALSE(rule.evaluate(door).matched);
 
     const auto sameHandles = test::replace(viewer::p_get_classification_data, [](auto, auto, auto *record) {
         *record = {.name = u"New"};
@@ -129,6 +132,7 @@ TEST_F(ModelData, AModelLoadMakesClassificationRulesReadTheHostAgain)
     });
     holder.clearCachedModelData();
     EXPECT_TRUE(rule.evaluate(wall).matched);
+    EXPECT_TRUE(rule.evaluate(door).matched);
 }
 
 } // namespace

@@ -1,0 +1,62 @@
+// Classification chains past the depth limit, without a root and in a loop, with an object on each reference. A walk
+// that climbed a chain again for each of its objects would grow with the square of its length.
+#include "chain_benchmarks.h"
+
+#include "engine/objects/classification_iterator.h"
+#include "engine/objects/model_data_holder.h"
+#include "engine/predicate/classification.h"
+#include "large_model.h"
+#include "ratios.h"
+#include "support/chains.h"
+
+namespace bench {
+namespace {
+
+constexpr int Long = 200'000;
+constexpr int Short = 20'000;
+constexpr double GrowthLimit = 1.5 * Long / Short;
+
+using test::ChainShape;
+
+host::Host &chainModel(const std::string &work, ChainShape shape, int length)
+{
+    return keptHost(work + " " + std::to_string(length), [=](host::Model &model) {
+        for (const host::ClassId reference : test::addChain(model, shape, length))
+            model.classify(model.addObject({}), reference);
+    });
+}
+
+/// One classification rule over every object of the chain.
+void classifyingAChain(benchmark::State &state, const std::string &work, ChainShape shape, int length)
+{
+    objectsInfo.setPluginId(chainModel(work, shape, length).pluginId());
+    ModelDataHolder().clearCachedModelData();
+
+    predicate::Classification rule;
+    rule.name.setValue("Deep");
+    rule.reference.setActive(false);
+    objects::ObjectIds matched;
+    timed(state, [&] { objectsInfo.getMatchedObjects(matched, &rule); });
+    // A benchmark that did other work than it claims has no time.
+    const std::size_t classified = shape == ChainShape::Deep ? classification::Iterator::MaxDepth : 0;
+    if (matched.size() != classified)
+        state.SkipWithError(("matched " + std::to_string(matched.size()) + " objects").c_str());
+}
+
+} // namespace
+
+void addChainBenchmarks()
+{
+    const std::pair<std::string, ChainShape> shapes[] = {
+        {"chain past the depth limit", ChainShape::Deep},
+        {"chain without a root", ChainShape::Rootless},
+        {"chain that loops", ChainShape::Loop},
+    };
+    for (const auto &[work, shape] : shapes) {
+        for (const int length : {Long, Short})
+            measure({work, length}, [=](benchmark::State &state) { classifyingAChain(state, work, shape, length); });
+        compare({work, Long}, {work, Short}, GrowthLimit);
+    }
+}
+
+} // namespace bench
