@@ -1,5 +1,6 @@
-// Classification chains past the depth limit, without a root and in a loop, with an object on each reference. A walk
-// that climbed a chain again for each of its objects would grow with the square of its length.
+// Classification chains past the depth limit, without a root and in a loop, with an object on each reference, and
+// many objects on one deep reference. A walk that climbed a chain again for each of its objects, or walked the whole
+// path down to each object's reference, would grow with the square of its length or with the objects times the depth.
 #include "chain_benchmarks.h"
 
 #include "engine/objects/classification_iterator.h"
@@ -43,6 +44,29 @@ void classifyingAChain(benchmark::State &state, const std::string &work, ChainSh
         state.SkipWithError(("matched " + std::to_string(matched.size()) + " objects").c_str());
 }
 
+/// That many objects on one reference at the depth limit: a walk from the classification down to each object's
+/// reference would grow with the objects times the depth.
+void classifyingOnOnePath(benchmark::State &state, int objectCount)
+{
+    host::Host &host = keptHost("on one path " + std::to_string(objectCount), [=](host::Model &model) {
+        const host::ClassId reference =
+            test::addChain(model, ChainShape::Deep, classification::Iterator::MaxDepth).back();
+        for (int object = 0; object < objectCount; ++object)
+            model.classify(model.addObject({}), reference);
+    });
+    objectsInfo.setPluginId(host.pluginId());
+    ModelDataHolder().clearCachedModelData();
+
+    predicate::Classification rule;
+    rule.name.setValue("Deep");
+    rule.reference.setOperation(predicate::Operation::Equal);
+    rule.reference.setValue(QString::number(classification::Iterator::MaxDepth) + " Level");
+    objects::ObjectIds matched;
+    timed(state, [&] { objectsInfo.getMatchedObjects(matched, &rule); });
+    if (matched.size() != std::size_t(objectCount))
+        state.SkipWithError(("matched " + std::to_string(matched.size()) + " objects").c_str());
+}
+
 } // namespace
 
 void addChainBenchmarks()
@@ -57,6 +81,11 @@ void addChainBenchmarks()
             measure({work, length}, [=](benchmark::State &state) { classifyingAChain(state, work, shape, length); });
         compare({work, Long}, {work, Short}, GrowthLimit);
     }
+
+    const std::string onOnePath = "objects on one deep path";
+    for (const int objectCount : {Long, Short})
+        measure({onOnePath, objectCount}, [=](benchmark::State &state) { classifyingOnOnePath(state, objectCount); });
+    compare({onOnePath, Long}, {onOnePath, Short}, GrowthLimit);
 }
 
 } // namespace bench

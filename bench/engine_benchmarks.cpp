@@ -21,8 +21,9 @@ constexpr int Large = 1'000'000;
 constexpr int Small = 100'000;
 constexpr double GrowthLimit = 15;
 constexpr int DeepLevels = 1'000'000;
-/// A walk of 10,000 nodes no longer fits the processor's second-level cache, one of 1,000 does.
-constexpr double DeepWalkLimit = 3;
+/// A classification rule reads and tests each level once, for all the objects below it: ten times the depth may take
+/// ten times as long, and half as much again.
+constexpr double DeepGrowthLimit = 1.5 * 10;
 
 constexpr char EntityRule[] = R"(<Entity Operation="Equal">IfcWall</Entity>)";
 constexpr char NameRule[] = R"(<Name Operation="Match">oak</Name>)";
@@ -145,7 +146,8 @@ void coloringAChain(State &state, int objectCount)
     expect(state, std::ranges::count_if(objectsInfo.allObjects(), isColored), objectCount / 100);
 }
 
-/// Objects whose one reference lies that deep in a classification, so many that a million levels are walked in all.
+/// Objects whose one reference lies that deep in a classification, so many that a walk from the classification down to
+/// each of them would walk a million levels in all.
 void classifyingDeepObjects(State &state, int depth)
 {
     host::Host &host = keptHost("classified at " + std::to_string(depth), [&](host::Model &model) {
@@ -238,11 +240,11 @@ void addEngineBenchmarks()
     for (const int objectCount : {Small, Small / 10})
         measure({"colouring a chain", objectCount}, [=](State &state) { coloringAChain(state, objectCount); });
     compare({"colouring a chain", Small}, {"colouring a chain", Small / 10}, GrowthLimit);
-    // As many levels either way: a walk that grew faster than its depth would show as a ratio near 10.
+    // A walk from the classification down to each object would walk a million levels at either depth, and show as 1.
     constexpr int Deep = classification::Iterator::MaxDepth;
     for (const int depth : {Deep, Deep / 10})
         measure({"deep classification", depth}, [=](State &state) { classifyingDeepObjects(state, depth); });
-    compare({"deep classification", Deep}, {"deep classification", Deep / 10}, DeepWalkLimit);
+    compare({"deep classification", Deep}, {"deep classification", Deep / 10}, DeepGrowthLimit);
 }
 
 } // namespace bench

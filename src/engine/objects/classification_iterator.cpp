@@ -90,15 +90,42 @@ void Iterator::GetReferences()
     m_marked.clear();
 
     viewer::queryList(m_references, viewer::get_object_classification_references, m_pluginId, m_objectId);
-    for (const viewer::ClassificationReference &reference : m_references) {
-        if (const auto known = m_nodes.find(reference.handle); known != m_nodes.end())
-            MarkNode(known->second);
-        else if (!m_unclassified.contains(reference.handle))
-            MarkNode(addChain(reference));
-    }
+    for (const viewer::ClassificationReference &reference : m_references)
+        MarkNode(findNode(reference));
     // The nodes of one reference come in tree order already.
     if (m_references.size() > 1)
         sortMarked();
+}
+
+bool Iterator::anyReference(viewer::ObjectId id, Answers &answers, const Test &test)
+{
+    viewer::queryList(m_references, viewer::get_object_classification_references, m_pluginId, id);
+    for (const viewer::ClassificationReference &reference : m_references) {
+        TreeNode *node = findNode(reference);
+        answers.resize(m_nodes.size(), Answer::Unknown);
+        // Climbs to the first node answered, and answers the nodes below it on the way down, each parent first as
+        // the walk tests them.
+        m_unanswered.clear();
+        for (; node && answers[node->serial] == Answer::Unknown; node = node->parentNode())
+            m_unanswered.push_back(node);
+        bool holds = node && answers[node->serial] == Answer::Yes;
+        for (auto below = m_unanswered.rbegin(); below != m_unanswered.rend(); ++below) {
+            const TreeNode &next = **below;
+            holds = holds || (std::holds_alternative<viewer::ClassificationReference>(next.data.record) &&
+                              test(next.root->data.fullName, next.data.fullName));
+            answers[next.serial] = holds ? Answer::Yes : Answer::No;
+        }
+        if (holds)
+            return true;
+    }
+    return false;
+}
+
+Iterator::TreeNode *Iterator::findNode(const viewer::ClassificationReference &reference)
+{
+    if (const auto known = m_nodes.find(reference.handle); known != m_nodes.end())
+        return known->second;
+    return m_unclassified.contains(reference.handle) ? nullptr : addChain(reference);
 }
 
 // Puts the marked nodes in tree order at the cost of one sort by serial, however deep they lie: each is listed under
@@ -205,10 +232,12 @@ Iterator::TreeNode *Iterator::addNode(TreeNode *parent, viewer::Handle handle, C
 {
     auto node = std::make_unique<TreeNode>(std::move(data), m_nodes.size());
     TreeNode *added = node.get();
-    if (parent)
+    if (parent) {
+        node->root = parent->root;
         parent->add_last_child(node.release());
-    else
+    } else {
         m_roots.push_back(std::move(node));
+    }
     m_nodes.emplace(handle, added);
     return added;
 }

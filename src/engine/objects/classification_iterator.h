@@ -4,9 +4,12 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace classification {
 
@@ -40,11 +43,22 @@ public:
     const QString &fullName() const;
     const QString &lastClassificationFullName() const;
 
+    /// What one test answered for each node by serial, so that it is asked once for a node: whether it holds for a
+    /// reference from the classification down to that node. Good for that test only, while the iterator lives.
+    enum class Answer : std::uint8_t { Unknown, No, Yes };
+    using Answers = std::vector<Answer>;
+    using Test = std::function<bool(const QString &classificationFullName, const QString &referenceFullName)>;
+
+    /// Whether the test holds for a reference of the object or one above it, as the walk from begin() would find,
+    /// but in time linear in the nodes that the answers do not know yet. Leaves the walk as it was.
+    bool anyReference(viewer::ObjectId id, Answers &answers, const Test &test);
+
 private:
     struct ClassificationReferenceData;
     using TreeNode = Node<ClassificationReferenceData>;
 
     void GetReferences();
+    TreeNode *findNode(const viewer::ClassificationReference &reference);
     TreeNode *addChain(const viewer::ClassificationReference &reference);
     TreeNode *addNode(TreeNode *parent, viewer::Handle handle, ClassificationReferenceData data);
     void MarkNode(TreeNode *node);
@@ -60,6 +74,7 @@ private:
     std::vector<viewer::ClassificationReference> m_references; ///< of the current object
     std::vector<TreeNode *> m_marked;                          ///< its nodes, in tree order
     std::size_t m_position = 0;
+    std::vector<TreeNode *> m_unanswered; ///< the nodes that anyReference() climbed to its last answer
     const TreeNode *m_lastClassification = nullptr;
 };
 

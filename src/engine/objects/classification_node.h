@@ -21,6 +21,7 @@ public:
 
     const Data data;
     const std::size_t serial; ///< rises from each node made to the next, and so from each sibling to the next
+    const Node *root = this;  ///< the classification at the top of the tree
     bool marked = false;      ///< lies on a chain of the current object
 
     // The marked part of the forest, valid only while the node is marked: its marked children in tree order.

@@ -2,6 +2,7 @@
 
 #include "engine/objects/classification_iterator.h"
 #include "engine/objects/info.h"
+#include "engine/text/regex.h"
 
 namespace predicate {
 
@@ -21,6 +22,13 @@ MatchResult Classification::matchObject(viewer::ObjectId id) const
 
     if (!iterator)
         iterator = std::make_unique<classification::Iterator>(objectsInfo.getPluginId());
+    // Over a pass each node is tested once for all the objects below it, however many and deep.
+    if (auto *answers = utils::runMemo<classification::Iterator::Answers>(this)) {
+        return resultOf(iterator->anyReference(id, *answers, [&](const QString &classification, const QString &own) {
+            return (!testName || name.matchTextValue(classification)) &&
+                   (!testReference || reference.matchTextValue(own));
+        }));
+    }
     for (iterator->begin(id); !iterator->end(); iterator->next()) {
         if (iterator->AsReference() && (!testName || name.matchTextValue(iterator->lastClassificationFullName())) &&
             (!testReference || reference.matchTextValue(iterator->fullName())))

@@ -4,12 +4,14 @@
 #include "engine/text/wildcard_pattern.h"
 
 #include <QList>
+#include <QScopeGuard>
 
 #include <boost/regex/icu.hpp>
 
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <unordered_map>
 #include <utility>
 
 namespace utils {
@@ -38,6 +40,8 @@ struct Steps {
 
 thread_local Steps *running = nullptr;
 thread_local std::uint64_t givenUp = 0;
+/// What the owners remember during the innermost run of a pass, which owns it.
+thread_local std::unordered_map<const void *, std::any> *runMemos = nullptr;
 
 /// Makes the steps those of the match under way for as long as it lives.
 class Running {
@@ -170,8 +174,16 @@ void repeatWhileExpressionsAreGivenUp(const std::function<void()> &pass)
     std::uint64_t before = 0;
     do {
         before = givenUp;
+        std::unordered_map<const void *, std::any> memos;
+        const auto outer = std::exchange(runMemos, &memos);
+        const auto restore = qScopeGuard([&] { runMemos = outer; });
         pass();
     } while (givenUp != before);
+}
+
+std::any *runMemoSlot(const void *owner)
+{
+    return runMemos ? &(*runMemos)[owner] : nullptr;
 }
 
 Regex::Regex(QString pattern, bool caseSensitive)

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -59,6 +60,21 @@ private:
 /// nothing that such an expression found before it was given up. For every pass that matches expressions over many
 /// texts or objects.
 void repeatWhileExpressionsAreGivenUp(const std::function<void()> &pass);
+
+/// Room for what `owner` remembers during the run of a pass under way: empty when the run starts, and dropped when it
+/// ends, so that nothing outlasts a given-up expression or an edit between passes. Null outside every pass.
+std::any *runMemoSlot(const void *owner);
+
+/// What `owner` remembers during the run of a pass under way, made on first use; null outside every pass. The owner
+/// must outlive the run.
+template <class Memo>
+Memo *runMemo(const void *owner)
+{
+    std::any *slot = runMemoSlot(owner);
+    if (slot && !slot->has_value())
+        slot->emplace<Memo>();
+    return slot ? std::any_cast<Memo>(slot) : nullptr;
+}
 
 /// Never null, and never throws for an invalid expression. Unless isRegex is set the text is a search text: "?" is any
 /// character, "*" any run, "#" a digit, "@" a letter, a blank any white space; "\?" and "\*" are literal.

@@ -74,6 +74,57 @@ TEST_F(DeepModel, AHierarchyOfFortyThousandLevelsIsMatchedAndColored)
     EXPECT_TRUE(isColored(chain.back()));
 }
 
+/// 20,000 objects on one reference 10,000 levels deep, and one on every thousandth level above it. A walk from the
+/// classification down to each object's references tests each node again for every object below it.
+class ManyObjectsOnOnePath : public DeepModel, public testing::WithParamInterface<bool> {
+protected:
+    static constexpr int Depth = Iterator::MaxDepth;
+    static constexpr int OnTheDeepest = 20'000;
+};
+
+TEST_P(ManyObjectsOnOnePath, EachReferenceIsTestedOnceForAllObjectsBelowIt)
+{
+    const std::vector<host::ClassId> references = test::addChain(model, test::ChainShape::Deep, Depth);
+    std::vector<int> levels(OnTheDeepest, Depth);
+    for (int level = 1; level < Depth; level += 1000)
+        levels.push_back(level);
+    if (GetParam())
+        std::ranges::reverse(levels);
+    ObjectIds objects;
+    ObjectIds expected; ///< those at level 5001 or below it
+    for (const int level : levels) {
+        objects.push_back(model.addObject({}));
+        model.classify(objects.back(), references[level - 1]);
+        if (level >= 5001)
+            expected.push_back(objects.back());
+    }
+    reload();
+
+    predicate::Classification rule;
+    rule.name.setValue("Deep");
+    rule.reference.setValue("5001 Level");
+    rule.reference.setOperation(predicate::Operation::Equal);
+    EXPECT_THAT(test::matched(rule), ElementsAreArray(expected));
+    rule.name.setValue("Other");
+    EXPECT_THAT(test::matched(rule), testing::IsEmpty());
+
+    Iterator iterator(host.pluginId());
+    Iterator::Answers answers;
+    int tests = 0;
+    const auto test = [&](const QString &classification, const QString &reference) {
+        ++tests;
+        return classification == "Deep" && reference == "5001 Level";
+    };
+    ObjectIds found;
+    std::ranges::copy_if(objects, std::back_inserter(found),
+                         [&](ObjectId id) { return iterator.anyReference(id, answers, test); });
+    EXPECT_EQ(found, expected);
+    EXPECT_LE(tests, Depth);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ManyObjectsOnOnePath, testing::Bool(),
+                         [](const auto &info) { return info.param ? "ShallowFirst" : "DeepestFirst"; });
+
 struct Chain {
     test::ChainShape shape;
     bool deepestFirst; ///< the order of the objects, one on each reference

@@ -128,3 +128,32 @@ TEST_F(Kinds, AReferenceIsTestedWithItsOwnClassificationAndItsParents)
     EXPECT_THAT(find("Uniclass - 2015", "Doors"), IsEmpty());
     EXPECT_THAT(find(nullptr, "Local"), IsEmpty());
 }
+
+TEST_F(Kinds, AClassificationRuleAnswersAfreshAfterAnEditAndAfterAGivenUpExpression)
+{
+    // The expression finds "ab" at once, and is given up on the longer references of the objects after it.
+    const auto elements = model.addClassification("Elements");
+    const auto walls = model.addReference(elements, "", "ab");
+    model.classify(wall, model.addReference(walls, "1.1", "Outer"));
+    model.classify(door, walls);
+    for (int i = 0; i < 50; ++i)
+        model.classify(slab, model.addReference(elements, "", QString(40, u'a') + "c"));
+
+    Classification classification;
+    classification.name.setActive(false);
+    configure(classification.reference, Equal, "ab");
+    EXPECT_THAT(matched(classification), ElementsAre(wall, door));
+    // The editor changes the parts in place.
+    configure(classification.reference, Equal, "1.1 Outer");
+    EXPECT_THAT(matched(classification), ElementsAre(wall));
+    classification.name.setActive(true);
+    classification.name.setValue("Other");
+    EXPECT_THAT(matched(classification), IsEmpty());
+
+    classification.name.setActive(false);
+    configure(classification.reference, RegularExpression, QString("(a*)*").repeated(20) + "b");
+    Classification copy;
+    copy.copyFrom(classification);
+    ASSERT_TRUE(copy.evaluate(wall).matched);
+    EXPECT_THAT(matched(classification), IsEmpty());
+}
