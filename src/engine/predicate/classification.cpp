@@ -22,16 +22,14 @@ MatchResult Classification::matchObject(viewer::ObjectId id) const
 
     if (!iterator)
         iterator = std::make_unique<classification::Iterator>(objectsInfo.getPluginId());
+    const auto holds = [&](const QString &classification, const QString &own) {
+        return (!testName || name.matchTextValue(classification)) && (!testReference || reference.matchTextValue(own));
+    };
     // Over a pass each node is tested once for all the objects below it, however many and deep.
-    if (auto *answers = utils::runMemo<classification::Iterator::Answers>(this)) {
-        return resultOf(iterator->anyReference(id, *answers, [&](const QString &classification, const QString &own) {
-            return (!testName || name.matchTextValue(classification)) &&
-                   (!testReference || reference.matchTextValue(own));
-        }));
-    }
+    if (auto *answers = utils::runMemo<classification::Iterator::Answers>(this))
+        return resultOf(iterator->anyReference(id, *answers, holds));
     for (iterator->begin(id); !iterator->end(); iterator->next()) {
-        if (iterator->AsReference() && (!testName || name.matchTextValue(iterator->lastClassificationFullName())) &&
-            (!testReference || reference.matchTextValue(iterator->fullName())))
+        if (iterator->AsReference() && holds(iterator->lastClassificationFullName(), iterator->fullName()))
             return resultOf(true);
     }
     return resultOf(false);
