@@ -43,21 +43,6 @@ thread_local std::uint64_t givenUp = 0;
 /// What the owners remember during the innermost run of a pass, which owns it.
 thread_local std::unordered_map<const void *, std::any> *runMemos = nullptr;
 
-/// Makes the steps those of the match under way for as long as it lives.
-class Running {
-public:
-    explicit Running(Steps &steps)
-        : m_outer(std::exchange(running, &steps))
-    {
-    }
-    ~Running() { running = m_outer; }
-    Running(const Running &) = delete;
-    Running &operator=(const Running &) = delete;
-
-private:
-    Steps *m_outer;
-};
-
 } // namespace
 } // namespace utils
 
@@ -129,7 +114,7 @@ struct Regex::Compiled {
             throw std::invalid_argument("Invalid regular expression");
         stepsLeft = std::min(stepsLeft, initialSteps) + stepsPerCharacter * (last - first + 1);
         Steps steps{stepsLeft};
-        const Running running(steps);
+        const auto restore = qScopeGuard([outer = std::exchange(running, &steps)] { running = outer; });
         Matcher matcher(first, last, found, *expression, flags, base);
         try {
             const bool matched = search ? matcher.find() : matcher.match();
