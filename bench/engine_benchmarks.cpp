@@ -9,6 +9,7 @@
 #include "large_model.h"
 #include "platform/core/string_list.h"
 #include "ratios.h"
+#include "support/chains.h"
 
 #include <optional>
 
@@ -151,9 +152,7 @@ void coloringAChain(State &state, int objectCount)
 void classifyingDeepObjects(State &state, int depth)
 {
     host::Host &host = keptHost("classified at " + std::to_string(depth), [&](host::Model &model) {
-        host::ClassId reference = model.addClassification("Deep");
-        for (int level = 0; level < depth; ++level)
-            reference = model.addReference(reference, QString::number(level), "Level");
+        const host::ClassId reference = test::addChain(model, test::ChainShape::Deep, depth).back();
         for (int object = 0; object < DeepLevels / depth; ++object)
             model.classify(model.addObject({}), reference);
     });

@@ -19,12 +19,11 @@ TEST_F(DeepModel, ReferencesPastTheDepthLimitAreUnclassifiedInAnyOrder)
     // Each object adds a short stretch to the chain that the objects before it have built.
     ObjectIds objects;
     ObjectIds classified;
-    host::ClassId reference = model.addClassification("Deep");
+    const std::vector<host::ClassId> references = test::addChain(model, test::ChainShape::Deep, Depth);
     for (int depth = 1; depth <= Depth; ++depth) {
-        reference = model.addReference(reference, QString::number(depth), "Level");
         if (depth % 5000 == 0 || depth == Iterator::MaxDepth + 1) {
             objects.push_back(model.addObject({}));
-            model.classify(objects.back(), reference);
+            model.classify(objects.back(), references[depth - 1]);
             if (depth <= Iterator::MaxDepth)
                 classified.push_back(objects.back());
         }
