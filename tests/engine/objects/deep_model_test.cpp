@@ -166,6 +166,23 @@ TEST_P(EveryShapeOfChain, ClimbsEachReferenceOnceAndClassifiesOnlyWithinTheDepth
     EXPECT_THAT(test::matched(rule), ElementsAreArray(classified));
     // One more for the handle above the top, which is no reference.
     EXPECT_LE(climbs, Length + 1);
+
+    // Colouring asks the rule about every object in a pass of its own, here with the chain to be read afresh.
+    predicate::Bool rules;
+    auto colored = std::make_unique<predicate::Classification>();
+    colored->copyFrom(rule);
+    colored->color = predicate::Color(0xFFFF0000, /*withChildren=*/false);
+    rules.add(std::move(colored));
+    climbs = 0;
+    predicate::Classification::resetIterator();
+    objectsInfo.setPredicateObjectsColor(&rules);
+    ObjectIds painted;
+    std::ranges::copy_if(objectsInfo.allObjects(), std::back_inserter(painted),
+                         [&](ObjectId id) { return host.view.state(id).fill.has_value(); });
+    std::ranges::sort(classified);
+    std::ranges::sort(painted);
+    EXPECT_EQ(painted, classified);
+    EXPECT_LE(climbs, Length + 1);
 }
 
 using enum test::ChainShape;
