@@ -120,7 +120,7 @@ int runInteractively(const Options &options)
 int main(int argc, char **argv)
 try {
     // Past the file-size limit a write then fails with EFBIG, which a save reports, in place of ending the process and
-    // the session's unsaved work with it.
+    // the user's unsaved work with it.
     std::signal(SIGXFSZ, SIG_IGN);
     const Options options = parseOptions(argc, argv);
     if (options.screenshot) {
