@@ -48,7 +48,7 @@ public:
     void get_plugin_info(viewer::PluginInfo *info) override;
     void on_plugin_load(viewer::PluginId id, bool flag, QWidget *hostWindow) override;
     void on_plugin_unload() override;
-    /// Asks first about groups that the user kept out of the save that the host has just made.
+    /// Asks first about groups that the user kept out of a save, while no later save has written them.
     bool on_can_clear_model() override;
     void on_model_clear() override;
     void on_selection_change() override;
@@ -120,7 +120,7 @@ private:
     struct UnreadEntry {
         QByteArray content;
         bool groupsChanged = false;      ///< since the entry was read
-        bool savedWithoutGroups = false; ///< the host took the project for saved, and has not been told otherwise yet
+        bool savedWithoutGroups = false; ///< a save kept the groups out of the host's project, and none has put them in
     };
 
     void loadSettings();

@@ -67,13 +67,11 @@ void Plugin::on_model_save_v2()
     if (!saveGroupsToKXF(writer))
         return;
     if (m_unreadEntry && m_unreadEntry->groupsChanged) {
-        // The host takes its project for saved once this returns, but the user's groups are not in it.
+        // The host takes its project for saved once this returns, but the user's groups are not in it. The mark of
+        // unsaved data comes back once the call is over, and on_can_clear_model() asks until a save writes the
+        // groups: a host may turn its event loop between the save and that question.
         m_unreadEntry->savedWithoutGroups = true;
-        platform::post(&m_afterHostCall, [this] {
-            if (m_unreadEntry)
-                m_unreadEntry->savedWithoutGroups = false;
-            viewerDataWasChanged(true);
-        });
+        platform::post(&m_afterHostCall, [this] { viewerDataWasChanged(true); });
     } else {
         dataWasChanged(false);
     }

@@ -12,6 +12,10 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 namespace {
 
 using namespace host;
@@ -130,6 +134,27 @@ TEST(HostProgram, WritesAPictureOrOneMessageThatNamesTheBadFile)
 
     EXPECT_EQ(run({test::binaryPath("samples/office.kxf"), test::wallFile("a.ifc")}).first, 0);
     EXPECT_GT(QImage(picture).width(), 900);
+}
+
+TEST(HostProgram, NamesAPictureThatWouldPassTheFileSizeLimit)
+{
+    const QString picture = test::scratchPath("picture.png");
+    QProcess process;
+    // The system's signal past the limit ends a process that does not ignore it. The test's process may ignore it,
+    // so the host starts with the default, as from a shell.
+    process.setChildProcessModifier([] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    process.start(test::binaryPath("pentrova-host"), {"--screenshot", picture, test::binaryPath("samples/office.kxf")});
+    ASSERT_TRUE(process.waitForFinished(120'000));
+    ASSERT_EQ(process.exitStatus(), QProcess::NormalExit) << "ended by signal " << process.exitCode();
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_EQ(QString(process.readAllStandardError()).toStdString(),
+              ("pentrova-host: " + picture + " cannot be written: " + qt_error_string(EFBIG) + ".\n").toStdString());
 }
 
 } // namespace

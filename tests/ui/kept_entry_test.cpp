@@ -97,6 +97,36 @@ TEST_F(KeptEntry, GroupsKeptOutOfTheSaveBeforeTheHostGoesOnAreLostOnlyWhenTheUse
     }
 }
 
+TEST_F(KeptEntry, GroupsKeptOutOfTheSaveAreAskedForAfterTheHostTurnsItsEventLoopUntilASaveWritesThem)
+{
+    // As a host that saves, then shows a dialog of its own (which file to open next), and only then asks.
+    const auto saveAndTurnTheEventLoop = [&] {
+        test::child<QAction>(window, "actionSaveProject").trigger();
+        test::settle();
+        return true;
+    };
+    addGroup();
+    auto boxes = test::answerBoxes({QMessageBox::No, QMessageBox::No});
+    EXPECT_FALSE(workspace.open(projectB, saveAndTurnTheEventLoop));
+    EXPECT_EQ(boxes[0]->text, text("message.ReplaceUnreadableProjectEntry"));
+    EXPECT_EQ(boxes[1]->text, text("message.DiscardGroupsKeptOutOfProject"));
+    EXPECT_TRUE(isOpen(projectA));
+    EXPECT_EQ(entryOf(projectA), entryA);
+    test::settle();
+    EXPECT_TRUE(workspace.isModified()) << "the new group is still unsaved";
+
+    boxes = test::answerBoxes({QMessageBox::No, QMessageBox::Yes, QMessageBox::Ok});
+    EXPECT_TRUE(workspace.open(projectB, saveAndTurnTheEventLoop));
+    EXPECT_EQ(boxes[1]->text, text("message.DiscardGroupsKeptOutOfProject"));
+    EXPECT_EQ(entryOf(projectA), entryA);
+
+    open(projectA);
+    addGroup();
+    test::answerBoxes({QMessageBox::Yes, QMessageBox::Ok});
+    EXPECT_TRUE(workspace.open(projectB, saveAndTurnTheEventLoop)) << "no question once a save writes the groups";
+    EXPECT_NE(entryOf(projectA), entryA);
+}
+
 TEST_F(KeptEntry, AProjectOpenedAfterOneWhoseGroupsWereKeptOutIsUnmarkedAndSavedBackAsItWas)
 {
     addGroup();

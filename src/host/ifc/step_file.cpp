@@ -91,7 +91,10 @@ void StepFile::scan()
             continue;
         }
 
-        const InstanceId id = Value{Value::Kind::Reference, parser.word()}.reference();
+        const Value name{Value::Kind::Reference, parser.word()};
+        if (const char *fault = name.fault())
+            throw SyntaxError{start, fault};
+        const InstanceId id = name.reference();
         parser.expect('=', "an equals sign is expected");
         if (parser.accept('(')) {
             skipComplexInstance(parser);

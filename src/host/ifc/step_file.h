@@ -30,7 +30,7 @@ struct Value {
     /// A number too small to hold is 0.
     double number() const;
     QString text() const;
-    /// Why a number or text cannot be held as written, or null.
+    /// Why a number, reference or text cannot be held as written, or null.
     const char *fault() const;
 };
 

@@ -96,7 +96,7 @@ Value StepParser::value(bool keepItems, int depth)
 {
     using Kind = Value::Kind;
     if (accept('#'))
-        return {Kind::Reference, word()};
+        return checked({Kind::Reference, word()});
     if (accept('$') || accept('*'))
         return {};
     if (accept('\''))
@@ -118,8 +118,10 @@ Value StepParser::value(bool keepItems, int depth)
 
 Value StepParser::checked(Value value) const
 {
-    if (const char *fault = value.fault())
-        throw SyntaxError{static_cast<std::size_t>(value.token.data() - m_text.data()), fault};
+    if (const char *fault = value.fault()) {
+        const auto offset = static_cast<std::size_t>(value.token.data() - m_text.data());
+        throw SyntaxError{offset, offset < m_text.size() ? fault : "the file ends too early"};
+    }
     return value;
 }
 

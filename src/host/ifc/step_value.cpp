@@ -180,6 +180,14 @@ QString Value::text() const
 
 const char *Value::fault() const
 {
+    // The digits of an instance's number, as in a reference; a tail would be dropped or read as another number.
+    if (kind == Kind::Reference) {
+        InstanceId id = 0;
+        if (token.empty() || token.find_first_not_of("0123456789") != std::string_view::npos)
+            return "an instance's number is malformed";
+        if (std::from_chars(token.data(), token.data() + token.size(), id).ec != std::errc())
+            return "an instance's number is too large";
+    }
     if (kind == Kind::Number && !isWellFormed(token))
         return "a number is malformed";
     // A number needs an exponent or some three hundred digits to leave the range.

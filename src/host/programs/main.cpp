@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <iostream>
 
 namespace {
@@ -118,6 +119,9 @@ int runInteractively(const Options &options)
 
 int main(int argc, char **argv)
 try {
+    // Past the file-size limit a write then fails with EFBIG, which a save reports, in place of ending the process and
+    // the user's unsaved work with it.
+    std::signal(SIGXFSZ, SIG_IGN);
     const Options options = parseOptions(argc, argv);
     if (options.screenshot) {
         qputenv("QT_QPA_PLATFORM", "offscreen");

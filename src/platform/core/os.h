@@ -35,8 +35,14 @@ struct FileShare {
 /// Claims a share of an open file without waiting, once for each open. False when another open of the file, in this
 /// process or another, does what this one denies or denies what this one does; nothing is claimed then. Duplicates
 /// of the descriptor hold the claim with it, until the last of them is closed. Claims are advisory, a file system
-/// without locks refuses nothing, and they do not meet the locks of tryLockFile(). Nor do other programs' record locks
-/// refuse anything; while one covers the file, the claims it hides refuse nothing either. The file stays as it is.
+/// without locks refuses nothing, and they do not meet the locks of tryLockFile(). The file stays as it is.
+///
+/// Nor do other programs' record locks (fcntl's F_SETLK) refuse anything, and one over the whole file (of length 0,
+/// reaching past any end) turns the shares off while it lasts, since the claims are locks far past the end of file:
+/// beneath a write lock no claim can be taken, so the open claims nothing, and beneath a read lock the system may
+/// report that lock in place of the claims, which then go unseen. Two opens that should exclude each other then both
+/// succeed, and an open that empties the file is not kept off it. A lock over the file's bytes alone leaves the
+/// shares as they are.
 bool tryShareFile(int descriptor, FileShare share);
 
 /// Makes the content the file's, all or nothing: it is written beside the file, flushed and renamed over it. An
