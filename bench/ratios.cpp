@@ -15,6 +15,7 @@ struct Ratio {
     Measurement measured;
     Measurement unit;
     double limit;
+    std::optional<Measurement> allowance;
 };
 
 struct Figure {
@@ -65,9 +66,9 @@ void timed(benchmark::State &state, const std::function<void()> &work)
         work();
 }
 
-void compare(const Measurement &measured, const Measurement &unit, double limit)
+void compare(const Measurement &measured, const Measurement &unit, double limit, std::optional<Measurement> allowance)
 {
-    ratios.push_back({measured, unit, limit});
+    ratios.push_back({measured, unit, limit, std::move(allowance)});
 }
 
 void record(const std::string &name, double value, double limit)
@@ -82,14 +83,18 @@ bool runAndReport()
 
     bool met = !times.failed;
     std::printf("\n%-30s %9s   %-30s %9s %7s %7s\n", "Work/objects", "CPU ms", "Against", "CPU ms", "Ratio", "Limit");
-    for (const auto &[measured, unit, limit] : ratios) {
-        if (!times.milliseconds.contains(measured.name()) || !times.milliseconds.contains(unit.name()))
+    const auto known = [&](const Measurement &measurement) { return times.milliseconds.contains(measurement.name()); };
+    for (const auto &[measured, unit, limit, allowance] : ratios) {
+        if (!known(measured) || !known(unit) || (allowance && !known(*allowance)))
             continue; // filtered out, or failed
-        const double time = times.milliseconds[measured.name()];
+        const double allowed = allowance ? times.milliseconds[allowance->name()] : 0;
+        const double time = times.milliseconds[measured.name()] - allowed;
         const double unitTime = times.milliseconds[unit.name()];
         const bool within = time <= limit * unitTime;
-        std::printf("%-30s %9.1f   %-30s %9.1f %7.1f %7.0f%s\n", measured.name().c_str(), time, unit.name().c_str(),
-                    unitTime, time / unitTime, limit, within ? "" : "  too slow");
+        std::printf("%-30s %9.1f   %-30s %9.1f %7.1f %7.0f%s\n", measured.name().c_str(), time + allowed,
+                    unit.name().c_str(), unitTime, time / unitTime, limit, within ? "" : "  too slow");
+        if (allowance)
+            std::printf("  less %-33s %9.1f\n", allowance->name().c_str(), allowed);
         met &= within;
     }
     for (const auto &[name, figure] : figures) {

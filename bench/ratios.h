@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace bench {
@@ -22,8 +23,10 @@ void measure(const Measurement &measurement, const std::function<void(benchmark:
 /// Times the work, once for each call of a benchmark's function.
 void timed(benchmark::State &state, const std::function<void()> &work);
 
-/// Adds a line to the closing table: the first may take at most `limit` times as long as the second.
-void compare(const Measurement &measured, const Measurement &unit, double limit);
+/// Adds a line to the closing table: the first may take at most `limit` times as long as the second, and with an
+/// allowance, as long as that too. The ratio shown is that of the time beyond the allowance.
+void compare(const Measurement &measured, const Measurement &unit, double limit,
+             std::optional<Measurement> allowance = {});
 
 /// Adds a figure that is no time to the closing table. Of several values for one name the largest is kept.
 void record(const std::string &name, double value, double limit);

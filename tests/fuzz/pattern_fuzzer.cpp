@@ -3,6 +3,7 @@
 #include "fuzz/fuzz.h"
 
 #include <bitset>
+#include <optional>
 
 void fuzz::run(std::string_view input)
 {
@@ -18,17 +19,32 @@ void fuzz::run(std::string_view input)
         require(isRegex, "every search text is valid");
         return;
     }
-    // Like a rule over the objects of a model: one expression for many texts.
+    // A search text matches as its expression does; both are made once, as a rule's is, for many texts.
+    std::optional<utils::Regex> expression;
+    if (!isRegex)
+        expression.emplace(regex->pattern(), caseSensitive);
+
+    bool givenUp = false;
     for (const QString &text : lines.sliced(1)) {
         try {
             const bool matched = regex->matches(text);
-            if (!isRegex)
-                require(matched == utils::Regex(regex->pattern(), caseSensitive).matches(text), "both matchers agree");
+            require(!givenUp, "a given-up expression matches nothing");
+            try {
+                if (expression && expression->isValid())
+                    require(matched == expression->matches(text), "a search text matches as its expression does");
+            } catch (const std::runtime_error &) {
+                // The expression may fail on a text that the search text's own matcher answers.
+            }
             regex->search(text);
             utils::getHighlightedText(text, *regex);
-        } catch (const std::exception &) {
-            // An expression that proves too costly is given up for good.
-            require(!isRegex || !regex->isValid(), "a failing expression is invalid");
+        } catch (const std::invalid_argument &) {
+            require(givenUp || !regex->isValid(), "only a given-up expression is refused");
+        } catch (const std::runtime_error &) {
+            // The text failed alone, or the expression proved too costly and is given up.
+        }
+        if (!regex->isValid()) {
+            require(isRegex, "a search text is never given up");
+            givenUp = true;
         }
     }
 }

@@ -128,6 +128,59 @@ TEST_F(ExpressionOverAModel, AFairExpressionGoesOnPastANameTooLongForIt)
     EXPECT_EQ(visible(), names);
 }
 
+/// At least `length` characters of a few words, in an order that does not repeat soon and begins at `start`.
+QString prose(qsizetype length, int start = 0)
+{
+    const QStringList words{"the", "wall", "by", "a", "door", "of", "fire", "faces", "stair", "and", "roof"};
+    QString text;
+    for (int word = start; text.size() < length; ++word)
+        text += words[(word * word + start) % words.size()] + u' ';
+    return text;
+}
+
+TEST_F(ExpressionOverAModel, AFairExpressionAnswersEveryNameButOneTooCostlyForIt)
+{
+    // Walls and doors but nothing after them: the expression's cost grows with the square of the text's length.
+    const QString costly = prose(20'000);
+    for (const bool longNameFirst : {true, false}) {
+        host::Model model;
+        if (longNameFirst)
+            model.addObject({.entity = "IfcWall", .name = costly});
+        Ids names{model.addObject({.entity = "IfcDoor", .name = "door to the smoke lobby"})};
+        for (int i = 0; i < 2'000; ++i)
+            model.addObject({.entity = "IfcWall", .name = "wall " + QString::number(i)});
+        names.insert(model.addObject({.entity = "IfcWall", .name = "wall by the escape stair"}));
+        if (!longNameFirst)
+            model.addObject({.entity = "IfcWall", .name = costly});
+        open(std::move(model),
+             "<Name Operation='RegularExpression'><Value>.*(wall|door).*(smoke|escape).*</Value></Name>");
+        EXPECT_EQ(count(), "2") << longNameFirst;
+
+        edit("G");
+        command("actionShowMatched");
+        EXPECT_EQ(tab(), "Include (2)") << longNameFirst;
+        EXPECT_EQ(visible(), names) << longNameFirst;
+        click("buttonClose");
+    }
+}
+
+TEST_F(ExpressionOverAModel, ARunawayExpressionThatFillsTheEnginesMemoryIsGivenUp)
+{
+    // On each long description the expression fills the memory that the engine allows a match; the short one it
+    // would match is then matched no more, and the rule's neighbour keeps its door.
+    host::Model model;
+    model.addObject({.entity = "IfcSlab", .description = "a x"});
+    for (int i = 0; i < 100; ++i)
+        model.addObject({.entity = "IfcWall", .description = prose(1000, i)});
+    const host::ObjectId door = model.addObject({.entity = "IfcDoor"});
+    open(std::move(model), R"(<Description Operation='RegularExpression'><Value>(\w+\s?)*x</Value></Description>)"
+                           "<Entity Operation='Equal'><Value>IfcDoor</Value></Entity>");
+    EXPECT_EQ(count(), "1");
+    edit("G");
+    command("actionShowMatched");
+    EXPECT_EQ(visible(), Ids{door});
+}
+
 TEST(RunawayFilter, HidesTheNamesItRunsAwayOnAndFindsTheOthers)
 {
     test::LoadedPlugin plugin;

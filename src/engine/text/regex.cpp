@@ -61,12 +61,17 @@ void boost::BOOST_REGEX_DETAIL_NS::perl_matcher<utils::Position, utils::Results:
 namespace utils {
 namespace {
 
-/// An expression may take this many steps at once, and so many more for each character that it is asked to match.
-/// Ordinary expressions take a few steps for each character, and save the rest up to the initial budget, so that one
-/// text may spend at most the initial budget and its own steps whatever came before. A runaway one spends the budget
-/// on the first texts, and then has only the steps of each text: it costs a rule some milliseconds over a whole model.
-constexpr std::ptrdiff_t initialSteps = 1'000'000;
+/// One text may take this many steps, and so many more for each of its characters, whatever came before: an
+/// ordinary expression takes a few steps a character, and one whose cost grows faster fails on a text long enough.
+constexpr std::ptrdiff_t stepsPerText = 1'000'000;
 constexpr std::ptrdiff_t stepsPerCharacter = 100;
+/// What an expression may spend beyond the steps of its texts' characters, over its life. A failed text draws a whole
+/// text's budget, memory failures included, and what each text leaves over of its characters' steps flows back. So a
+/// fair expression may fail on three long texts close together, and on one for every ten thousand or so characters of
+/// the texts it answers, while one that fails on text after text is given up on the fourth. A search text's reserve is
+/// one text's: it is never given up, and once it has spent the reserve it has only the steps of each character.
+constexpr std::ptrdiff_t reserveOfAnExpression = 3 * stepsPerText;
+constexpr std::ptrdiff_t reserveOfASearchText = stepsPerText;
 
 /// Boost matches straight on UTF-16 only through iterators that decode, which would make each step slower.
 class CodePoints {
@@ -106,33 +111,37 @@ struct Regex::Compiled {
         }
     }
 
-    /// Whether the expression matches the whole range, or with `search` some part of it. Past its budget, or past the
-    /// memory that Boost allows a match, it throws.
+    /// Whether the expression matches the whole range, or with `search` some part of it. Past the text's budget, or
+    /// past the memory that Boost allows a match, it throws; so does an expression that this leaves without reserve,
+    /// which is given up.
     bool run(Position first, Position last, Position base, Results &found, boost::match_flag_type flags, bool search)
     {
         if (!expression)
             throw std::invalid_argument("Invalid regular expression");
-        stepsLeft = std::min(stepsLeft, initialSteps) + stepsPerCharacter * (last - first + 1);
-        Steps steps{stepsLeft};
+        const std::ptrdiff_t ownSteps = stepsPerCharacter * (last - first + 1);
+        Steps steps{(searchText ? reserve : stepsPerText) + ownSteps};
         const auto restore = qScopeGuard([outer = std::exchange(running, &steps)] { running = outer; });
         Matcher matcher(first, last, found, *expression, flags, base);
+        std::optional<bool> matched;
+        const char *failure = nullptr;
         try {
-            const bool matched = search ? matcher.find() : matcher.match();
-            stepsLeft -= *steps.taken;
-            return matched;
+            matched = search ? matcher.find() : matcher.match();
         } catch (const std::exception &) {
-            if (*steps.taken <= steps.limit) {
-                // Boost's memory for one match, which a fair expression reaches on a long enough text.
-                stepsLeft -= *steps.taken;
-                throw std::runtime_error("The text is too long for the regular expression");
-            }
-            stepsLeft = 0;
-            if (!searchText) {
-                expression.reset();
-                ++givenUp;
-            }
+            // Boost's memory for one match, which a fair expression reaches on a long enough text.
+            failure = *steps.taken <= steps.limit ? "The text is too long for the regular expression"
+                                                  : "The regular expression is too costly for the text";
+        }
+        // A failure costs the whole budget, memory failures too: a runaway expression may fill it on every text.
+        const std::ptrdiff_t spent = matched ? *steps.taken : steps.limit;
+        reserve = std::min(reserve + ownSteps - spent, searchText ? reserveOfASearchText : reserveOfAnExpression);
+        if (reserve < 0 && !searchText) {
+            expression.reset();
+            ++givenUp;
             throw std::runtime_error("The regular expression is too costly");
         }
+        if (!matched)
+            throw std::runtime_error(failure);
+        return *matched;
     }
 
     /// Calls visit(found) for each of the successive matches that do not overlap, as boost::regex_iterator steps.
@@ -150,7 +159,7 @@ struct Regex::Compiled {
 
     const bool searchText; ///< fails only on the text it runs out on
     std::optional<Expression> expression;
-    std::ptrdiff_t stepsLeft = initialSteps;
+    std::ptrdiff_t reserve = searchText ? reserveOfASearchText : reserveOfAnExpression;
 };
 
 void repeatWhileExpressionsAreGivenUp(const std::function<void()> &pass)
@@ -219,9 +228,13 @@ std::vector<Regex::Match> Regex::findAll(QStringView text) const
 {
     const CodePoints codePoints(text);
     std::vector<Match> matches;
+    // Positions are counted on from the last match, so that a text of many matches takes one pass.
+    Position counted = codePoints.begin();
+    qsizetype position = 0;
     compiled().forEachMatch(codePoints, [&](const Results &found) {
-        matches.push_back(
-            {utf16Length(codePoints.begin(), found[0].first), utf16Length(found[0].first, found[0].second)});
+        position += utf16Length(counted, found[0].first);
+        counted = found[0].first;
+        matches.push_back({position, utf16Length(found[0].first, found[0].second)});
     });
     return matches;
 }
@@ -263,10 +276,20 @@ QString getHighlightedText(const QString &text, const Regex &regex)
     if (matches.empty())
         return text;
 
-    QString marked = text;
-    for (auto match = matches.rbegin(); match != matches.rend(); ++match)
-        marked.insert(match->position + match->length, "</sl>").insert(match->position, "<sl>");
-    return marked.prepend(TaggedTextMarker);
+    const QStringView open = u"<sl>";
+    const QStringView close = u"</sl>";
+    QString marked;
+    marked.reserve(1 + text.size() + qsizetype(matches.size()) * (open.size() + close.size()));
+    marked += TaggedTextMarker;
+    qsizetype copied = 0;
+    for (const Regex::Match &match : matches) {
+        marked.append(QStringView(text).sliced(copied, match.position - copied))
+            .append(open)
+            .append(QStringView(text).sliced(match.position, match.length))
+            .append(close);
+        copied = match.position + match.length;
+    }
+    return marked.append(QStringView(text).sliced(copied));
 }
 
 } // namespace utils

@@ -16,10 +16,11 @@ enum class RegexOperation : std::uint32_t { Contains = 0, StartsWith = 1, EndsWi
 
 class WildcardPattern;
 
-/// Matching throws a std::exception for an invalid expression. An expression has a budget of steps that grows with
-/// each text it is asked to match, up to a bound, and throws when it runs out. A regular expression is invalid from
-/// then on, so that it matches no text rather than some; a search text fails only on the texts that it runs out on. A
-/// text too long for the memory that the engine allows one match throws, and fails alone.
+/// Matching throws std::invalid_argument for an invalid expression, and std::runtime_error for a text that is too
+/// costly for it: each text has a budget of steps that grows with its length, and the memory that the engine allows
+/// one match. Such a text fails alone. A regular expression that fails on text after text, or spends far beyond the
+/// steps of its texts' characters, is given up: it is invalid from then on, so that it matches no text rather than
+/// some. A search text is never given up; once it has spent its reserve it has only the steps of each character.
 class Regex {
 public:
     struct Match {

@@ -125,10 +125,10 @@ TEST_F(Matching, AColorFlowsDownFromTheNearestAncestorThatPassesItOn)
 
 TEST_F(Matching, ARuleGivenUpWhileColouringGivesNoObjectItsColour)
 {
-    // Level order reaches "ab" first, which the rule matches, and then the texts on which it is given up.
+    // Level order reaches "ab" first, which the rule matches, and then more texts than it may fail on.
     const ObjectId first = model.addObject({.entity = "Wall", .name = "ab"});
     ObjectIds costly;
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 10; ++i)
         costly.push_back(model.addObject({.entity = "Door", .name = QString(40, u'a') + "c"}));
     reload();
     predicate::Bool rules;

@@ -60,11 +60,14 @@ TEST_F(ModelData, ListsDistinctNamesInOrdinalOrderFilteredBySet)
 
 TEST_F(ModelData, AFilterGivenUpPartWayLetsNoNameThrough)
 {
-    // The types come in the order of their texts: the filter takes "Ab", and is given up on the next.
+    // The types come in the order of their texts: the filter takes "Ab", and is given up on the costly ones after it.
     model.setType(wall, model.addType("First", "Brick", {}));
-    model.setType(door, model.addType("Second", "Oak", {}));
     host.texts.set("First", "Ab");
-    host.texts.set("Second", QString(40, u'a') + "c");
+    for (int i = 0; i < 10; ++i) {
+        const std::string type = "Costly" + std::to_string(i);
+        model.setType(model.addObject({.entity = "IfcDoor"}), model.addType(type, "Oak", {}));
+        host.texts.set(type, QString(40 + i, u'a') + "c");
+    }
     holder.clearCachedModelData();
     predicate::PropertyName filter;
     filter.setOperation(predicate::Operation::RegularExpression);

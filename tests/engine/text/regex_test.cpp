@@ -113,19 +113,89 @@ QString runaway()
     return QString("(a*)*").repeated(2000) + "b";
 }
 
-TEST(Regex, ARunawayExpressionIsGivenUpForGood)
+/// At least `length` characters of the words, in an order that does not repeat soon.
+QString prose(qsizetype length, const QStringList &words)
+{
+    QString text;
+    for (qsizetype turn = 0; text.size() < length; ++turn)
+        text += words[(turn * turn + turn / 3) % words.size()] + u' ';
+    return text;
+}
+
+const QStringList plainWords{"the", "wall", "by", "a", "door", "faces", "stair", "of", "fire", "and", "roof"};
+
+/// Whether a runaway expression, asked the texts in turn, is given up after a few of them, having failed on each.
+void expectGivenUpAfterAFewTexts(const QString &pattern, const QStringList &texts)
+{
+    const auto regex = expression(pattern);
+    ASSERT_TRUE(regex->isValid());
+    qsizetype asked = 0;
+    for (; asked < texts.size() && regex->isValid(); ++asked)
+        EXPECT_THROW(regex->matches(texts[asked]), std::runtime_error) << qPrintable(pattern.left(20));
+    EXPECT_FALSE(regex->isValid()) << qPrintable(pattern.left(20));
+    EXPECT_LE(asked, 4) << qPrintable(pattern.left(20));
+    EXPECT_THROW(regex->search(u"b"), std::invalid_argument);
+}
+
+TEST(Regex, ARunawayExpressionIsGivenUpAfterAFewTexts)
 {
     const QString empties = "(?:" + QString("(?:)").repeated(3000) + "a|a)*c";
     for (const auto &[pattern, text] : {std::pair{runaway(), QString("Wall")},
                                         {runaway(), QString()},
                                         {empties, QString(30, u'a')},
                                         {"(a|aa)*c", QString(30, u'a')},
-                                        {"(.*)(.*)(.*)(.*)(.*)x", QString(200, u'a')}}) {
-        const auto regex = expression(pattern);
-        EXPECT_TRUE(regex->isValid());
-        EXPECT_THROW(regex->matches(text), std::runtime_error) << qPrintable(pattern.left(20));
-        EXPECT_FALSE(regex->isValid());
-        EXPECT_THROW(regex->search(u"b"), std::invalid_argument);
+                                        {"(.*)(.*)(.*)(.*)(.*)x", QString(200, u'a')}})
+        expectGivenUpAfterAFewTexts(pattern, QStringList(10, text));
+}
+
+TEST(Regex, ARunawayExpressionThatFillsTheEnginesMemoryIsGivenUpToo)
+{
+    // Texts like the descriptions of a model, each a little different.
+    QStringList descriptions;
+    for (qsizetype words = 0; words < 10; ++words)
+        descriptions += prose(1000, plainWords.sliced(0, plainWords.size() - words % 3));
+    expectGivenUpAfterAFewTexts(R"((\s*\w+\s*)*!)", descriptions);
+    expectGivenUpAfterAFewTexts(R"((\w+\s?)*x)", descriptions);
+    expectGivenUpAfterAFewTexts("(.*)*x", QStringList(10, QString(30'000, u'a')));
+}
+
+TEST(Regex, AFairExpressionFailsOnlyOnATextTooCostlyForIt)
+{
+    struct Case {
+        QString pattern, costly;
+        QStringList matched;
+        QString missed;
+    };
+    const Case cases[] = {
+        {R"(.*\d+.*mm)", QString("12 ").repeated(700) + "x", {"12 mm", "7mm"}, "12 m"},
+        {".*(a|b).*c", prose(4000, {"a", "b", "ab", "ba"}), {"abc", "b c"}, "ab"},
+        {".*a.*b.*c.*", QString("ab").repeated(500), {"abc", "xaybzc"}, "cba"},
+        {".*(wall|door).*(smoke|escape).*", prose(20'000, plainWords), {"door to the smoke lobby"}, "wall"},
+        {".*fire.*escape.*", prose(40'000, plainWords), {"fire escape"}, "escape fire"},
+    };
+    const auto expectOthersAnswered = [](const Regex &regex, const Case &row) {
+        for (const QString &text : row.matched)
+            EXPECT_TRUE(regex.matches(text)) << qPrintable(row.pattern + " on " + text);
+        EXPECT_FALSE(regex.matches(row.missed)) << qPrintable(row.pattern);
+    };
+    for (const Case &row : cases) {
+        // The costly text first, last, and a few times close together.
+        const auto first = expression(row.pattern);
+        EXPECT_THROW(first->matches(row.costly), std::runtime_error) << qPrintable(row.pattern);
+        expectOthersAnswered(*first, row);
+
+        const auto last = expression(row.pattern);
+        expectOthersAnswered(*last, row);
+        EXPECT_THROW(last->matches(row.costly), std::runtime_error) << qPrintable(row.pattern);
+        expectOthersAnswered(*last, row);
+
+        const auto again = expression(row.pattern);
+        for (int time = 0; time < 3; ++time) {
+            EXPECT_THROW(again->matches(row.costly), std::runtime_error) << qPrintable(row.pattern);
+            EXPECT_FALSE(again->matches(row.missed)) << qPrintable(row.pattern);
+        }
+        expectOthersAnswered(*again, row);
+        EXPECT_TRUE(again->isValid()) << qPrintable(row.pattern);
     }
 }
 
