@@ -40,6 +40,9 @@ struct Steps {
 
 thread_local Steps *running = nullptr;
 thread_local std::uint64_t givenUp = 0;
+/// The outermost run of a pass under way, numbered from 1; 0 outside every pass.
+thread_local std::uint64_t passRun = 0;
+thread_local std::uint64_t passRuns = 0;
 /// What the owners remember during the innermost run of a pass, which owns it.
 thread_local std::unordered_map<const void *, std::any> *runMemos = nullptr;
 
@@ -65,11 +68,13 @@ namespace {
 /// ordinary expression takes a few steps a character, and one whose cost grows faster fails on a text long enough.
 constexpr std::ptrdiff_t stepsPerText = 1'000'000;
 constexpr std::ptrdiff_t stepsPerCharacter = 100;
-/// What an expression may spend beyond the steps of its texts' characters, over its life. A failed text draws a whole
-/// text's budget, memory failures included, and what each text leaves over of its characters' steps flows back. So a
-/// fair expression may fail on three long texts close together, and on one for every ten thousand or so characters of
-/// the texts it answers, while one that fails on text after text is given up on the fourth. A search text's reserve is
-/// one text's: it is never given up, and once it has spent the reserve it has only the steps of each character.
+/// What an expression may spend beyond the steps of its texts' characters, in one run of a pass, and outside passes
+/// between two of them. A failed text draws a whole text's budget, memory failures included, and what each text leaves
+/// over of its characters' steps flows back. So a fair expression may fail on three long texts close together, and on
+/// one for every ten thousand or so characters of the texts it answers, while one that fails on text after text is
+/// given up on the fourth. Each run starts afresh, so that passes over the same model answer the same. A search text's
+/// reserve is one text's: it is never given up, and once it has spent the reserve it has only the steps of each
+/// character.
 constexpr std::ptrdiff_t reserveOfAnExpression = 3 * stepsPerText;
 constexpr std::ptrdiff_t reserveOfASearchText = stepsPerText;
 
@@ -118,6 +123,10 @@ struct Regex::Compiled {
     {
         if (!expression)
             throw std::invalid_argument("Invalid regular expression");
+        if (reserveRun != passRun) {
+            reserveRun = passRun;
+            reserve = reserveCapacity();
+        }
         const std::ptrdiff_t ownSteps = stepsPerCharacter * (last - first + 1);
         Steps steps{(searchText ? reserve : stepsPerText) + ownSteps};
         const auto restore = qScopeGuard([outer = std::exchange(running, &steps)] { running = outer; });
@@ -133,7 +142,7 @@ struct Regex::Compiled {
         }
         // A failure costs the whole budget, memory failures too: a runaway expression may fill it on every text.
         const std::ptrdiff_t spent = matched ? *steps.taken : steps.limit;
-        reserve = std::min(reserve + ownSteps - spent, searchText ? reserveOfASearchText : reserveOfAnExpression);
+        reserve = std::min(reserve + ownSteps - spent, reserveCapacity());
         if (reserve < 0 && !searchText) {
             expression.reset();
             ++givenUp;
@@ -157,9 +166,12 @@ struct Regex::Compiled {
         }
     }
 
+    std::ptrdiff_t reserveCapacity() const { return searchText ? reserveOfASearchText : reserveOfAnExpression; }
+
     const bool searchText; ///< fails only on the text it runs out on
     std::optional<Expression> expression;
-    std::ptrdiff_t reserve = searchText ? reserveOfASearchText : reserveOfAnExpression;
+    std::ptrdiff_t reserve = reserveCapacity();
+    std::uint64_t reserveRun = passRun; ///< the run of a pass that the reserve is for
 };
 
 void repeatWhileExpressionsAreGivenUp(const std::function<void()> &pass)
@@ -170,7 +182,12 @@ void repeatWhileExpressionsAreGivenUp(const std::function<void()> &pass)
         before = givenUp;
         std::unordered_map<const void *, std::any> memos;
         const auto outer = std::exchange(runMemos, &memos);
-        const auto restore = qScopeGuard([&] { runMemos = outer; });
+        // A pass nested in another is part of its run.
+        const auto outerRun = std::exchange(passRun, passRun ? passRun : ++passRuns);
+        const auto restore = qScopeGuard([&] {
+            runMemos = outer;
+            passRun = outerRun;
+        });
         pass();
     } while (givenUp != before);
 }

@@ -199,6 +199,47 @@ TEST(Regex, AFairExpressionFailsOnlyOnATextTooCostlyForIt)
     }
 }
 
+TEST(Regex, PassesOverTheSameTextsAnswerTheSame)
+{
+    // Three texts too costly for the expression and a few ordinary ones, far too few to make up for them.
+    const QString costly = QString("ab").repeated(500);
+    const QStringList texts{costly, "abc", costly, "cab", costly, "xaybzc"};
+    const auto fair = expression(".*a.*b.*c.*");
+    for (int pass = 0; pass < 5; ++pass) {
+        QString answers;
+        repeatWhileExpressionsAreGivenUp([&] {
+            answers.clear();
+            for (const QString &text : texts) {
+                try {
+                    answers += fair->matches(text) ? u'y' : u'n';
+                } catch (const std::runtime_error &) {
+                    answers += u'-';
+                } catch (const std::invalid_argument &) {
+                    answers += u'x';
+                }
+            }
+        });
+        EXPECT_EQ(answers, "-y-n-y") << pass;
+    }
+
+    // A pass nested in another is part of its run, and a runaway expression is given up in the first.
+    const auto runaway = expression("(a|aa)*c");
+    int failed = 0;
+    repeatWhileExpressionsAreGivenUp([&] {
+        for (int text = 0; text < 10; ++text)
+            repeatWhileExpressionsAreGivenUp([&] {
+                try {
+                    runaway->matches(QString(30, u'a'));
+                } catch (const std::runtime_error &) {
+                    ++failed;
+                } catch (const std::invalid_argument &) {
+                }
+            });
+    });
+    EXPECT_EQ(failed, 4);
+    EXPECT_FALSE(runaway->isValid());
+}
+
 TEST(Regex, ASearchTextFailsOnlyOnTheTextsItRunsAwayOn)
 {
     const auto filter = wildcards(runaway());
