@@ -220,15 +220,22 @@ void addEngineBenchmarks()
 
     // Each order of ids is measured against its own bare pass, since the host too finds scattered ids another way.
     for (const auto &[ids, suffix] : {std::pair{Ids::Ascending, ""}, std::pair{Ids::Scattered, ", scattered"}}) {
+        // Scattered ids spend their time on misses in the id tables, which other programs on the machine make more
+        // or fewer, and the small model's most: it takes many runs of both sizes to find each at its fastest.
+        const int repetitions = ids == Ids::Scattered ? 3 * Repetitions : Repetitions;
+        const auto measureBoth = [&](const std::string &work, const auto &run) {
+            for (const int objectCount : {Large, Small}) {
+                const auto once = [=](State &state) { run(state, objectCount, ids); };
+                measure({work, objectCount}, once, repetitions);
+            }
+        };
         const Measurement pass{std::string("bare pass") + suffix, Large};
         // The host's own growth, which every work below includes.
-        for (const int objectCount : {Large, Small})
-            measure({pass.work, objectCount}, [=](State &state) { barePass(state, objectCount, ids); });
+        measureBoth(pass.work, barePass);
         compare(pass, {pass.work, Small}, GrowthLimit);
         for (const Work &work : works) {
             const std::string name = work.name + suffix;
-            for (const int objectCount : {Large, Small})
-                measure({name, objectCount}, [=](State &state) { work.run(state, objectCount, ids); });
+            measureBoth(name, work.run);
             if (work.passes)
                 compare({name, Large}, pass, *work.passes);
         }
