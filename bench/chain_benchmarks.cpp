@@ -16,6 +16,7 @@ namespace {
 constexpr int Long = 200'000;
 constexpr int Short = 20'000;
 constexpr double GrowthLimit = 1.5 * Long / Short;
+constexpr int ObjectsPerLevel = 10;
 
 using test::ChainShape;
 
@@ -44,13 +45,13 @@ void classifyingAChain(benchmark::State &state, const std::string &work, ChainSh
         state.SkipWithError(("matched " + std::to_string(matched.size()) + " objects").c_str());
 }
 
-/// That many objects on one reference at the depth limit: a walk from the classification down to each object's
-/// reference would grow with the objects times the depth.
-void classifyingOnOnePath(benchmark::State &state, int objectCount)
+/// Objects on the one reference at the end of a path that deep, ten for each level. A walk from the classification
+/// down to each object's reference would grow with the objects times the depth.
+void classifyingOnOnePath(benchmark::State &state, int depth)
 {
-    host::Host &host = keptHost("on one path " + std::to_string(objectCount), [=](host::Model &model) {
-        const host::ClassId reference =
-            test::addChain(model, ChainShape::Deep, classification::Iterator::MaxDepth).back();
+    const int objectCount = ObjectsPerLevel * depth;
+    host::Host &host = keptHost("on one path " + std::to_string(depth), [=](host::Model &model) {
+        const host::ClassId reference = test::addChain(model, ChainShape::Deep, depth).back();
         for (int object = 0; object < objectCount; ++object)
             model.classify(model.addObject({}), reference);
     });
@@ -60,7 +61,7 @@ void classifyingOnOnePath(benchmark::State &state, int objectCount)
     predicate::Classification rule;
     rule.name.setValue("Deep");
     rule.reference.setOperation(predicate::Operation::Equal);
-    rule.reference.setValue(QString::number(classification::Iterator::MaxDepth) + " Level");
+    rule.reference.setValue(QString::number(depth) + " Level");
     objects::ObjectIds matched;
     timed(state, [&] { objectsInfo.getMatchedObjects(matched, &rule); });
     if (matched.size() != std::size_t(objectCount))
@@ -82,10 +83,12 @@ void addChainBenchmarks()
         compare({work, Long}, {work, Short}, GrowthLimit);
     }
 
-    const std::string onOnePath = "objects on one deep path";
-    for (const int objectCount : {Long, Short})
-        measure({onOnePath, objectCount}, [=](benchmark::State &state) { classifyingOnOnePath(state, objectCount); });
-    compare({onOnePath, Long}, {onOnePath, Short}, GrowthLimit);
+    // The path grows with the objects, so that a walk of the path for each object would grow a hundredfold.
+    const auto onOnePath = [](int depth) { return Measurement{"objects on one deep path", ObjectsPerLevel * depth}; };
+    constexpr int Deep = classification::Iterator::MaxDepth;
+    for (const int depth : {Deep, Deep / 10})
+        measure(onOnePath(depth), [=](benchmark::State &state) { classifyingOnOnePath(state, depth); });
+    compare(onOnePath(Deep), onOnePath(Deep / 10), GrowthLimit);
 }
 
 } // namespace bench

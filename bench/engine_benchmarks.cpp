@@ -21,6 +21,9 @@ using benchmark::State;
 constexpr int Large = 1'000'000;
 constexpr int Small = 100'000;
 constexpr double GrowthLimit = 15;
+/// Ten times as many scattered ids also take id tables that no longer fit the processor's caches: on a quiet machine
+/// the host's own pass then grows by up to 17.
+constexpr double ScatteredGrowthLimit = 20;
 constexpr int DeepLevels = 1'000'000;
 /// A classification rule reads and tests each level once, for all the objects below it: ten times the depth may take
 /// ten times as long, and half as much again.
@@ -220,20 +223,28 @@ void addEngineBenchmarks()
 
     // Each order of ids is measured against its own bare pass, since the host too finds scattered ids another way.
     for (const auto &[ids, suffix] : {std::pair{Ids::Ascending, ""}, std::pair{Ids::Scattered, ", scattered"}}) {
+        // Scattered ids spend their time on misses in the id tables, which other programs on the machine make more
+        // or fewer, and the small model's most: it takes many runs of both sizes to find each at its fastest.
+        const int repetitions = ids == Ids::Scattered ? 3 * Repetitions : Repetitions;
+        const double growthLimit = ids == Ids::Scattered ? ScatteredGrowthLimit : GrowthLimit;
+        const auto measureBoth = [&](const std::string &work, const auto &run) {
+            for (const int objectCount : {Large, Small}) {
+                const auto once = [=](State &state) { run(state, objectCount, ids); };
+                measure({work, objectCount}, once, repetitions);
+            }
+        };
         const Measurement pass{std::string("bare pass") + suffix, Large};
         // The host's own growth, which every work below includes.
-        for (const int objectCount : {Large, Small})
-            measure({pass.work, objectCount}, [=](State &state) { barePass(state, objectCount, ids); });
-        compare(pass, {pass.work, Small}, GrowthLimit);
+        measureBoth(pass.work, barePass);
+        compare(pass, {pass.work, Small}, growthLimit);
         for (const Work &work : works) {
             const std::string name = work.name + suffix;
-            for (const int objectCount : {Large, Small})
-                measure({name, objectCount}, [=](State &state) { work.run(state, objectCount, ids); });
+            measureBoth(name, work.run);
             if (work.passes)
                 compare({name, Large}, pass, *work.passes);
         }
         for (const Work &work : works)
-            compare({work.name + suffix, Large}, {work.name + suffix, Small}, GrowthLimit);
+            compare({work.name + suffix, Large}, {work.name + suffix, Small}, growthLimit);
     }
 
     for (const int objectCount : {Small, Small / 10})

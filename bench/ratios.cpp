@@ -9,8 +9,6 @@
 namespace bench {
 namespace {
 
-constexpr int Repetitions = 7;
-
 struct Ratio {
     Measurement measured;
     Measurement unit;
@@ -49,11 +47,11 @@ public:
 
 } // namespace
 
-void measure(const Measurement &measurement, const std::function<void(benchmark::State &)> &function)
+void measure(const Measurement &measurement, const std::function<void(benchmark::State &)> &function, int repetitions)
 {
     benchmark::RegisterBenchmark(measurement.name().c_str(), function)
         ->Iterations(1)
-        ->Repetitions(Repetitions)
+        ->Repetitions(repetitions)
         ->Unit(benchmark::kMillisecond);
 }
 

@@ -17,8 +17,12 @@ struct Measurement {
     int objectCount = 0;
 };
 
-/// Registers a benchmark. Its time is the least CPU time of several single runs.
-void measure(const Measurement &measurement, const std::function<void(benchmark::State &)> &function);
+/// How many single runs a benchmark takes unless it says otherwise.
+constexpr int Repetitions = 7;
+
+/// Registers a benchmark. Its time is the least CPU time of that many single runs.
+void measure(const Measurement &measurement, const std::function<void(benchmark::State &)> &function,
+             int repetitions = Repetitions);
 
 /// Times the work, once for each call of a benchmark's function.
 void timed(benchmark::State &state, const std::function<void()> &work);

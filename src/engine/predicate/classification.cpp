@@ -23,6 +23,7 @@ MatchResult Classification::matchObject(viewer::ObjectId id) const
     if (!iterator)
         iterator = std::make_unique<classification::Iterator>(objectsInfo.getPluginId());
     const auto holds = [&](const QString &classification, const QString &own) {
+        ++testCount;
         return (!testName || name.matchTextValue(classification)) && (!testReference || reference.matchTextValue(own));
     };
     // Over a pass each node is tested once for all the objects below it, however many and deep.

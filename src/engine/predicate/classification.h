@@ -3,6 +3,8 @@
 #include "engine/predicate/compound.h"
 #include "engine/predicate/value_predicates.h"
 
+#include <cstdint>
+
 namespace classification {
 class Iterator;
 }
@@ -23,6 +25,9 @@ public:
 
     /// Forgets what was read from the host. To be called whenever the model changes.
     static void resetIterator();
+    /// How many times rules of this kind have tested a reference with its classification. A pass tests each reference
+    /// once for all the objects below it; outside a pass each object's walk tests them again.
+    static std::uint64_t referencesTested() { return testCount; }
 
     void copyFrom(const Classification &other) { copyWithParts(other); }
 
@@ -34,6 +39,7 @@ public:
 
 private:
     static std::unique_ptr<classification::Iterator> iterator;
+    static inline std::uint64_t testCount = 0;
 };
 
 } // namespace predicate

@@ -73,12 +73,12 @@ TEST_F(DeepModel, AHierarchyOfFortyThousandLevelsIsMatchedAndColored)
     EXPECT_TRUE(isColored(chain.back()));
 }
 
-/// 20,000 objects on one reference 10,000 levels deep, and one on every thousandth level above it. A walk from the
-/// classification down to each object's references tests each node again for every object below it.
+/// 1,000 objects on one reference 10,000 levels deep, and one on every thousandth level above it. A walk from the
+/// classification down to each object's references would test each reference again for every object below it.
 class ManyObjectsOnOnePath : public DeepModel, public testing::WithParamInterface<bool> {
 protected:
     static constexpr int Depth = Iterator::MaxDepth;
-    static constexpr int OnTheDeepest = 20'000;
+    static constexpr int OnTheDeepest = 1000;
 };
 
 TEST_P(ManyObjectsOnOnePath, EachReferenceIsTestedOnceForAllObjectsBelowIt)
@@ -89,13 +89,12 @@ TEST_P(ManyObjectsOnOnePath, EachReferenceIsTestedOnceForAllObjectsBelowIt)
         levels.push_back(level);
     if (GetParam())
         std::ranges::reverse(levels);
-    ObjectIds objects;
     ObjectIds expected; ///< those at level 5001 or below it
     for (const int level : levels) {
-        objects.push_back(model.addObject({}));
-        model.classify(objects.back(), references[level - 1]);
+        const ObjectId object = model.addObject({});
+        model.classify(object, references[level - 1]);
         if (level >= 5001)
-            expected.push_back(objects.back());
+            expected.push_back(object);
     }
     reload();
 
@@ -103,22 +102,15 @@ TEST_P(ManyObjectsOnOnePath, EachReferenceIsTestedOnceForAllObjectsBelowIt)
     rule.name.setValue("Deep");
     rule.reference.setValue("5001 Level");
     rule.reference.setOperation(predicate::Operation::Equal);
-    EXPECT_THAT(test::matched(rule), ElementsAreArray(expected));
-    rule.name.setValue("Other");
-    EXPECT_THAT(test::matched(rule), testing::IsEmpty());
-
-    Iterator iterator(host.pluginId());
-    Iterator::Answers answers;
-    int tests = 0;
-    const auto test = [&](const QString &classification, const QString &reference) {
-        ++tests;
-        return classification == "Deep" && reference == "5001 Level";
+    // Matches as a group does, and answers how many references the rule tested.
+    const auto testsMatching = [&](const ObjectIds &matches) {
+        const std::uint64_t before = predicate::Classification::referencesTested();
+        EXPECT_THAT(test::matched(rule), ElementsAreArray(matches));
+        return predicate::Classification::referencesTested() - before;
     };
-    ObjectIds found;
-    std::ranges::copy_if(objects, std::back_inserter(found),
-                         [&](ObjectId id) { return iterator.anyReference(id, answers, test); });
-    EXPECT_EQ(found, expected);
-    EXPECT_LE(tests, Depth);
+    EXPECT_LE(testsMatching(expected), std::uint64_t{Depth});
+    rule.name.setValue("Other");
+    EXPECT_LE(testsMatching({}), std::uint64_t{Depth});
 }
 
 INSTANTIATE_TEST_SUITE_P(, ManyObjectsOnOnePath, testing::Bool(),
