@@ -149,6 +149,11 @@ TEST(HostProgram, NamesAPictureThatWouldPassTheFileSizeLimit)
         limit.rlim_cur = 4096;
         setrlimit(RLIMIT_FSIZE, &limit);
     });
+    // Under the sanitizers the leak check at exit runs a tracer, which the limit may bring down with a report of its
+    // own; the other tests check the host for leaks.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
+    process.setProcessEnvironment(environment);
     process.start(test::binaryPath("pentrova-host"), {"--screenshot", picture, test::binaryPath("samples/office.kxf")});
     ASSERT_TRUE(process.waitForFinished(120'000));
     ASSERT_EQ(process.exitStatus(), QProcess::NormalExit) << "ended by signal " << process.exitCode();
