@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 using test::readFile;
@@ -86,6 +87,22 @@ int openAs(const QString &path, Open open)
     return qvfl_sopen(path, open.access, open.share);
 }
 
+/// An open of the file that holds a lock taken with the command (F_SETLK or F_OFD_SETLK); -1 when it cannot.
+int lockedOpen(const QString &path, int command, short type, off_t start, off_t length)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = start;
+    lock.l_len = length;
+    if (descriptor >= 0 && fcntl(descriptor, command, &lock) == 0)
+        return descriptor;
+    if (descriptor >= 0)
+        ::close(descriptor);
+    return -1;
+}
+
 } // namespace
 
 TEST(FileLayer, SharesAFileAsItsOpensAllow)
@@ -145,23 +162,51 @@ TEST(FileLayer, AnotherProgramsRecordLockRefusesNoOpen)
 {
     const QString path = scratchPath("file");
     writeFile(path, "abc");
-    // Over the whole file, as databases take one, or over its bytes alone; the opens are another process's.
-    for (const auto &[type, length] : {std::pair<short, off_t>{F_RDLCK, 0}, {F_WRLCK, 0}, {F_WRLCK, 3}}) {
-        const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
-        struct flock lock {};
-        lock.l_type = type;
-        lock.l_whence = SEEK_SET;
-        lock.l_len = length;
-        ASSERT_EQ(fcntl(descriptor, F_SETLK, &lock), 0);
+    struct Case {
+        short type;
+        off_t start, length;
+    };
+    // Over the whole file, as databases take one, from a byte to the end, or over some bytes alone; the opens are
+    // another process's.
+    for (const auto &[type, start, length] : {Case{F_RDLCK, 0, 0}, {F_WRLCK, 0, 0}, {F_WRLCK, 2, 0}, {F_WRLCK, 0, 3}}) {
+        const int descriptor = lockedOpen(path, F_SETLK, type, start, length);
+        ASSERT_GE(descriptor, 0);
         const auto opensEachWay = [&] {
             const bool reads = qvfl_close(qvfl_sopen(path, QVFL_RDONLY, QVFL_DENYNO));
             const bool writes = qvfl_close(qvfl_sopen(path, QVFL_WRONLY, QVFL_DENYNO));
             const int reader = qvfl_sopen(path, QVFL_RDWR, QVFL_DENYWR);
-            // Where the lock leaves the marks free, the opens' own shares still refuse.
-            const bool shares = length == 0 || qvfl_sopen(path, QVFL_WRONLY, QVFL_DENYNO) < 0;
-            std::_Exit(reads && writes && qvfl_close(reader) && shares ? 0 : 1);
+            // A lock that reaches the end covers the marks, and the shares are off; otherwise they still refuse.
+            const bool shareModesOn = qvfl_sopen(path, QVFL_WRONLY, QVFL_DENYNO) < 0;
+            std::_Exit(reads && writes && qvfl_close(reader) && shareModesOn == (length != 0) ? 0 : 1);
         };
-        EXPECT_EXIT(opensEachWay(), testing::ExitedWithCode(0), "") << type << ' ' << length;
+        EXPECT_EXIT(opensEachWay(), testing::ExitedWithCode(0), "") << type << ' ' << start << ' ' << length;
+        ::close(descriptor);
+    }
+}
+
+TEST(FileLayer, AnotherProgramsFlockLeavesTheSharesAndItsOpenFileDescriptionLockRefusesEveryOpen)
+{
+    const QString path = scratchPath("file");
+    writeFile(path, "abc");
+    const auto opens = [&] {
+        const bool reads = qvfl_close(qvfl_sopen(path, QVFL_RDONLY, QVFL_DENYNO));
+        const int reader = qvfl_sopen(path, QVFL_RDWR, QVFL_DENYWR);
+        const bool shareModesOn = reader >= 0 && qvfl_sopen(path, QVFL_WRONLY, QVFL_DENYNO) < 0;
+        qvfl_close(reader);
+        return std::pair{reads, shareModesOn};
+    };
+
+    const int flocked = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_EQ(flock(flocked, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EXIT(std::_Exit(opens() == std::pair{true, true} ? 0 : 1), testing::ExitedWithCode(0), "");
+    ::close(flocked);
+
+    // One of length 0 cannot be told from the claims of this program's own opens; one over some bytes changes nothing.
+    for (const auto &[type, length] : {std::pair<short, off_t>{F_RDLCK, 0}, {F_WRLCK, 0}, {F_RDLCK, 3}}) {
+        const int descriptor = lockedOpen(path, F_OFD_SETLK, type, 0, length);
+        ASSERT_GE(descriptor, 0);
+        const auto expected = length == 0 ? std::pair{false, false} : std::pair{true, true};
+        EXPECT_EXIT(std::_Exit(opens() == expected ? 0 : 1), testing::ExitedWithCode(0), "") << type << ' ' << length;
         ::close(descriptor);
     }
 }

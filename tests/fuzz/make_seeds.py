@@ -73,7 +73,9 @@ TARGETS = {
     "csv": ([b"\x0f" + text for text in literals("tests/foundation/text/csv_test.cpp")], "src/foundation/text/csv*"),
     "expression": (literals("tests/engine/interpret/*"), "src/engine/interpret/*"),
     "pattern": ([options + text + b"\nA wall 12" for text in literals("tests/engine/text/regex_test.cpp")
-                 for options in (b"\0", b"\x10")] + [b"\x10" + b"(a*)*" * 2000 + b"b\nWall\n\naaaa"],
+                 for options in (b"\0", b"\x10")] + [b"\x10" + b"(a*)*" * 2000 + b"b\nWall\n\naaaa"]
+                # About the costliest input by design: an empty group costs time but no step.
+                + [b"\x10(?:" + b"(?:)" * 1500 + b"a|a)*c\n" + b"a" * 5900],
                 "src/engine/text/*"),
     "ifc": ([ifc_file(data) for data in starting(b"#", literals("tests/host/ifc_test.cpp"))] + files("samples/*.ifc"),
             "src/host/ifc/*"),

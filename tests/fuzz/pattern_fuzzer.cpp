@@ -5,6 +5,14 @@
 #include <bitset>
 #include <optional>
 
+namespace {
+
+/// Highlighting looks for each match in the rest of the text with a text's budget, so that what it may spend grows
+/// with the square of the text. The library highlights names; longer texts are only matched and searched.
+constexpr qsizetype HighlightedLength = 1000;
+
+} // namespace
+
 void fuzz::run(std::string_view input)
 {
     if (input.empty())
@@ -36,9 +44,11 @@ void fuzz::run(std::string_view input)
                 // The expression may fail on a text that the search text's own matcher answers.
             }
             regex->search(text);
-            utils::getHighlightedText(text, *regex);
+            if (text.size() <= HighlightedLength)
+                utils::getHighlightedText(text, *regex);
         } catch (const std::invalid_argument &) {
-            require(givenUp || !regex->isValid(), "only a given-up expression is refused");
+            // An expression is given up by a text that it fails on, so it is refused from the next text on.
+            require(givenUp, "only a given-up expression is refused");
         } catch (const std::runtime_error &) {
             // The text failed alone, or the expression proved too costly and is given up.
         }

@@ -44,8 +44,9 @@ bool isRefusal(int error)
     return error == EAGAIN || error == EACCES;
 }
 
-/// Of the locks that the system reports, only open-file-description locks are marks. A program's record lock covers
-/// the marks when it covers the whole file, but it is that program's business.
+/// Of the locks that the system reports, open-file-description locks are taken for marks, another program's too. A
+/// program's record lock covers the marks when it reaches the end of file (length 0), but it is that program's
+/// business.
 bool isMark(const struct flock &lock)
 {
     return lock.l_pid == -1;

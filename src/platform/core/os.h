@@ -37,12 +37,13 @@ struct FileShare {
 /// of the descriptor hold the claim with it, until the last of them is closed. Claims are advisory, a file system
 /// without locks refuses nothing, and they do not meet the locks of tryLockFile(). The file stays as it is.
 ///
-/// Nor do other programs' record locks (fcntl's F_SETLK) refuse anything, and one over the whole file (of length 0,
-/// reaching past any end) turns the shares off while it lasts, since the claims are locks far past the end of file:
-/// beneath a write lock no claim can be taken, so the open claims nothing, and beneath a read lock the system may
-/// report that lock in place of the claims, which then go unseen. Two opens that should exclude each other then both
-/// succeed, and an open that empties the file is not kept off it. A lock over the file's bytes alone leaves the
-/// shares as they are.
+/// The claims are locks far past any end of file (from byte 2^62), so other programs' locks meet them only there.
+/// Their flock() locks, and locks of a set length short of that, leave the shares as they are. A record lock (fcntl's
+/// F_SETLK) of length 0, from any byte, turns the shares off while it lasts: beneath a write lock no claim can be
+/// taken, so the open claims nothing, and beneath a read lock the system may report that lock in place of the claims,
+/// which then go unseen. Two opens that should exclude each other then both succeed, and an open that empties the
+/// file is not kept off it. An open-file-description lock (F_OFD_SETLK) of length 0 cannot be told from a claim of
+/// another open, so while it lasts every open is refused, even a lone read-only one that denies nothing.
 bool tryShareFile(int descriptor, FileShare share);
 
 /// Makes the content the file's, all or nothing: it is written beside the file, flushed and renamed over it. An

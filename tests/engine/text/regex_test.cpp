@@ -173,6 +173,10 @@ TEST(Regex, AFairExpressionFailsOnlyOnATextTooCostlyForIt)
         {".*(wall|door).*(smoke|escape).*", prose(20'000, plainWords), {"door to the smoke lobby"}, "wall"},
         {".*fire.*escape.*", prose(40'000, plainWords), {"fire escape"}, "escape fire"},
     };
+    // About 20,000 characters, which no row's expression matches.
+    QStringList ordinaryNames;
+    for (int i = 0; i < 2000; ++i)
+        ordinaryNames += QString("Slab %1").arg(i, 5, 10, QChar(u'0'));
     const auto expectOthersAnswered = [](const Regex &regex, const Case &row) {
         for (const QString &text : row.matched)
             EXPECT_TRUE(regex.matches(text)) << qPrintable(row.pattern + " on " + text);
@@ -196,6 +200,17 @@ TEST(Regex, AFairExpressionFailsOnlyOnATextTooCostlyForIt)
         }
         expectOthersAnswered(*again, row);
         EXPECT_TRUE(again->isValid()) << qPrintable(row.pattern);
+
+        // Many times, far apart: what the ordinary texts between leave over makes up for each failure.
+        const auto apart = expression(row.pattern);
+        for (int time = 0; time < 6; ++time) {
+            EXPECT_THROW(apart->matches(row.costly), std::runtime_error) << qPrintable(row.pattern) << time;
+            ASSERT_TRUE(apart->isValid()) << qPrintable(row.pattern) << time;
+            for (const QString &name : ordinaryNames)
+                ASSERT_FALSE(apart->matches(name)) << qPrintable(row.pattern + " on " + name) << time;
+            expectOthersAnswered(*apart, row);
+        }
+        EXPECT_TRUE(apart->isValid()) << qPrintable(row.pattern);
     }
 }
 
@@ -245,8 +260,9 @@ TEST(Regex, ASearchTextFailsOnlyOnTheTextsItRunsAwayOn)
     const auto filter = wildcards(runaway());
     const QString matched = QString("(a)").repeated(2000) + "b";
     EXPECT_FALSE(filter->search(QString(60, u'a')));
-    EXPECT_THROW(filter->search(QString("(a)").repeated(50)), std::runtime_error);
-    EXPECT_THROW(filter->search(QString("(a)").repeated(50)), std::runtime_error);
+    // More failures than give a regular expression up.
+    for (int time = 0; time < 6; ++time)
+        EXPECT_THROW(filter->search(QString("(a)").repeated(50)), std::runtime_error) << time;
     EXPECT_TRUE(filter->search(matched));
     EXPECT_EQ(getHighlightedText(matched, *filter), u'\u0163' + ("<sl>" + matched + "</sl>"));
 }
