@@ -103,6 +103,23 @@ int lockedOpen(const QString &path, int command, short type, off_t start, off_t 
     return -1;
 }
 
+/// What this program's opens of a file meet: whether a read, a write and a read-write open that denies writing each
+/// open alone, and whether, while the last is held, share modes refuse a write.
+struct Opens {
+    bool alone, shareModesOn;
+    bool operator==(const Opens &) const = default;
+};
+
+Opens opensOf(const QString &path)
+{
+    const bool reads = qvfl_close(qvfl_sopen(path, QVFL_RDONLY, QVFL_DENYNO));
+    const bool writes = qvfl_close(qvfl_sopen(path, QVFL_WRONLY, QVFL_DENYNO));
+    const int reader = qvfl_sopen(path, QVFL_RDWR, QVFL_DENYWR);
+    const int writer = qvfl_sopen(path, QVFL_WRONLY, QVFL_DENYNO);
+    qvfl_close(writer);
+    return {reads && writes && qvfl_close(reader), reader >= 0 && writer < 0};
+}
+
 } // namespace
 
 TEST(FileLayer, SharesAFileAsItsOpensAllow)
@@ -171,15 +188,10 @@ TEST(FileLayer, AnotherProgramsRecordLockRefusesNoOpen)
     for (const auto &[type, start, length] : {Case{F_RDLCK, 0, 0}, {F_WRLCK, 0, 0}, {F_WRLCK, 2, 0}, {F_WRLCK, 0, 3}}) {
         const int descriptor = lockedOpen(path, F_SETLK, type, start, length);
         ASSERT_GE(descriptor, 0);
-        const auto opensEachWay = [&] {
-            const bool reads = qvfl_close(qvfl_sopen(path, QVFL_RDONLY, QVFL_DENYNO));
-            const bool writes = qvfl_close(qvfl_sopen(path, QVFL_WRONLY, QVFL_DENYNO));
-            const int reader = qvfl_sopen(path, QVFL_RDWR, QVFL_DENYWR);
-            // A lock that reaches the end covers the marks, and the shares are off; otherwise they still refuse.
-            const bool shareModesOn = qvfl_sopen(path, QVFL_WRONLY, QVFL_DENYNO) < 0;
-            std::_Exit(reads && writes && qvfl_close(reader) && shareModesOn == (length != 0) ? 0 : 1);
-        };
-        EXPECT_EXIT(opensEachWay(), testing::ExitedWithCode(0), "") << type << ' ' << start << ' ' << length;
+        // A lock that reaches the end covers the marks, and the shares are off; otherwise they still refuse.
+        const Opens expected{true, length != 0};
+        EXPECT_EXIT(std::_Exit(opensOf(path) == expected ? 0 : 1), testing::ExitedWithCode(0), "")
+            << type << ' ' << start << ' ' << length;
         ::close(descriptor);
     }
 }
@@ -188,25 +200,18 @@ TEST(FileLayer, AnotherProgramsFlockLeavesTheSharesAndItsOpenFileDescriptionLock
 {
     const QString path = scratchPath("file");
     writeFile(path, "abc");
-    const auto opens = [&] {
-        const bool reads = qvfl_close(qvfl_sopen(path, QVFL_RDONLY, QVFL_DENYNO));
-        const int reader = qvfl_sopen(path, QVFL_RDWR, QVFL_DENYWR);
-        const bool shareModesOn = reader >= 0 && qvfl_sopen(path, QVFL_WRONLY, QVFL_DENYNO) < 0;
-        qvfl_close(reader);
-        return std::pair{reads, shareModesOn};
-    };
-
     const int flocked = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
     ASSERT_EQ(flock(flocked, LOCK_EX | LOCK_NB), 0);
-    EXPECT_EXIT(std::_Exit(opens() == std::pair{true, true} ? 0 : 1), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(std::_Exit(opensOf(path) == Opens{true, true} ? 0 : 1), testing::ExitedWithCode(0), "");
     ::close(flocked);
 
     // One of length 0 cannot be told from the claims of this program's own opens; one over some bytes changes nothing.
     for (const auto &[type, length] : {std::pair<short, off_t>{F_RDLCK, 0}, {F_WRLCK, 0}, {F_RDLCK, 3}}) {
         const int descriptor = lockedOpen(path, F_OFD_SETLK, type, 0, length);
         ASSERT_GE(descriptor, 0);
-        const auto expected = length == 0 ? std::pair{false, false} : std::pair{true, true};
-        EXPECT_EXIT(std::_Exit(opens() == expected ? 0 : 1), testing::ExitedWithCode(0), "") << type << ' ' << length;
+        const Opens expected = length == 0 ? Opens{false, false} : Opens{true, true};
+        EXPECT_EXIT(std::_Exit(opensOf(path) == expected ? 0 : 1), testing::ExitedWithCode(0), "")
+            << type << ' ' << length;
         ::close(descriptor);
     }
 }

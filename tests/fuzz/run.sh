@@ -18,8 +18,8 @@ tests/fuzz/make_seeds.py $work
 fuzz() {
     local result=passed limits="-max_len=4096 -timeout=20"
     # A runaway expression needs a long pattern. An input may spend the steps that the engine allows its texts, and
-    # empty groups cost time without costing steps: at this length such inputs take up to 3.3 seconds under the
-    # sanitizers on a quiet machine and twice that on a busy one, so only what takes far longer is a finding.
+    # empty groups cost time without costing steps: at this length such inputs take up to about 3.5 seconds under the
+    # sanitizers, on a busy machine too, so only what takes far longer is a finding.
     [ "$1" != pattern ] || limits="-max_len=12000 -timeout=30"
     nice "build-fuzz/tests/fuzz/$1_fuzzer" "$work/$1" -dict="$work/$1.dict" -artifact_prefix="$work/$1-" \
         -max_total_time="$seconds" $limits -print_final_stats=1 >"$work/$1.log" 2>&1 || result=FAILED
